@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
+
+namespace bw {
+
+/// Gives its object a marker on the screen while it is enabled and active.
+class RadarItem final : public Component {
+public:
+    SpritePtr sprite;
+    Color color = kWhite;
+    float size = 30;          ///< In canvas units.
+    float height = 2;         ///< Metres above the object.
+    float range = kInfinity;  ///< Farther away it has no marker.
+    bool showsDistance = true;
+    /// Out of view it waits at the edge, with an arrow; otherwise it is left out.
+    bool staysOnEdge = true;
+
+    /// Takes the marker away, until it is enabled again.
+    void Remove() { SetEnabled(false); }
+
+private:
+    void OnCreate() override;
+};
+
+/// Draws the markers of all radar items over the main camera's picture, within its object's rectangle.
+class RadarView final : public Graphic {
+public:
+    struct Marker {
+        Vec2 position;  ///< In canvas units from the middle of the rectangle.
+        Vec2 outward;   ///< The way to an item that is out of view; zero for one in view.
+        float distance = 0;
+    };
+
+    /// Distances are measured from it; while it is missing or hidden, from the camera.
+    Ref<Object> player;
+    SpritePtr edgeArrow;  ///< Pointing up.
+    std::string unit = " m";
+    float textSize = 16;
+
+    /// None when the item has no marker now.
+    std::optional<Marker> Locate(const RadarItem& item) const;
+
+    void Draw(Surface& surface) const override;
+};
+
+}  // namespace bw

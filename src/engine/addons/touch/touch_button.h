@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/pointer.h"
+
+namespace bw {
+
+/// Makes presses on its object readable by name, through TouchControls.
+class TouchButton final : public PointerReceiver {
+public:
+    explicit TouchButton(std::string name) : name_(std::move(name)) {}
+
+private:
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+    std::string name_;
+};
+
+}  // namespace bw

@@ -139,7 +139,8 @@ private:
     std::uint8_t listedSteps_ = 0;
     bool enabled_ = true;
     bool live_ = false;
-    bool created_ = false;
+    bool created_ = false;  ///< OnCreate has begun.
+    bool awake_ = false;    ///< OnCreate has returned.
     bool started_ = false;
     bool dying_ = false;
     bool watching_ = false;

@@ -10,6 +10,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layer_mask.h"
 
 namespace bw {
 

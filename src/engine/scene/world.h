@@ -35,7 +35,7 @@ public:
         return static_cast<T&>(*byIndex_[index]);
     }
 
-    /// A digest of every object's name, switch and pose, to compare two runs.
+    /// A digest of time, chance and every object's name, switch and pose, to compare two runs.
     std::uint64_t StateHash() const;
 
     /// For the scene module only.

@@ -18,7 +18,9 @@ constexpr IVec2 kSmallestWindow{320, 200};
 const char* VideoDrivers(const WindowSettings& settings) {
     if (settings.offscreen) return "offscreen";
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    return chosen && *chosen ? chosen : "x11,wayland";
+    if (chosen && *chosen) return chosen;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return wayland && *wayland ? "x11,wayland" : "x11";
 }
 
 }  // namespace

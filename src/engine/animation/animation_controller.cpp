@@ -91,7 +91,8 @@ float AnimationController::Number(ParameterName name) {
 }
 
 bool AnimationController::HasState(std::string_view state) const {
-    return graph && std::ranges::any_of(graph->layers, [&](const CompiledLayer& layer) { return layer.IndexOf(state) >= 0; });
+    return graph && std::ranges::any_of(
+                        graph->layers, [&](const CompiledLayer& layer) { return layer.IndexOf(state) >= 0; });
 }
 
 float AnimationController::Weight(int layer) {

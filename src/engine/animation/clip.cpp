@@ -17,7 +17,8 @@ Keys<Vec4> Widened(const Keys<T>& keys) {
 
 }  // namespace
 
-Clip::Clip(std::string name, float length, Ending ending) : name_(std::move(name)), length_(length), ending_(ending) {
+Clip::Clip(std::string name, float length, Ending ending)
+    : name_(std::move(name)), length_(length), ending_(ending) {
     if (!(length > 0)) throw std::invalid_argument(Concat("the clip \"", name_, "\" has no length"));
 }
 
@@ -28,7 +29,8 @@ Clip& Clip::Move(std::string target, const Keys<Vec3>& positions, Flow flow) {
 Clip& Clip::Rotate(std::string target, const Keys<Quat>& rotations, Flow flow) {
     Keys<Vec4> keys = Widened(rotations);
     // A rotation and its negative are the same; take the one nearer to the key before.
-    for (size_t i = 1; i < keys.size(); ++i) keys[i].value *= Sign(glm::dot(keys[i - 1].value, keys[i].value));
+    for (size_t i = 1; i < keys.size(); ++i)
+        keys[i].value *= Sign(glm::dot(keys[i - 1].value, keys[i].value));
     // A loop that spins right round ends on the negative of its first key, so it cannot wrap to that.
     if (ending_ == Ending::Loop && !keys.empty() && glm::dot(keys.front().value, keys.back().value) < 0) {
         const Key<Vec4> first = keys.front(), last = keys.back();
@@ -71,15 +73,19 @@ Clip& Clip::At(float time, std::function<void(Object&)> call) {
 }
 
 Pose Clip::TravelBetween(float from, float to) const {
-    const auto poseAt = [&](float time) { return Pose{Vec3(travel_.At(time)), FromEuler(0, veer_.At(time).x, 0)}; };
+    const auto poseAt = [&](float time) {
+        return Pose{Vec3(travel_.At(time)), FromEuler(0, veer_.At(time).x, 0)};
+    };
     return poseAt(from).ToLocal(poseAt(to));
 }
 
 Clip& Clip::AddTrack(std::string target, Aspect aspect, const Keys<Vec4>& keys, Flow flow, Field field) {
     try {
-        tracks_.push_back({target, aspect, KeyedValue(keys, flow, ending_ == Ending::Loop ? length_ : 0), std::move(field)});
+        tracks_.push_back({target, aspect, KeyedValue(keys, flow, ending_ == Ending::Loop ? length_ : 0),
+                           std::move(field)});
     } catch (const std::invalid_argument& fault) {
-        throw std::invalid_argument(Concat("the clip \"", name_, "\" has a bad track for \"", target, "\": ", fault.what()));
+        throw std::invalid_argument(
+            Concat("the clip \"", name_, "\" has a bad track for \"", target, "\": ", fault.what()));
     }
     return *this;
 }

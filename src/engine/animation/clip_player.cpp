@@ -33,7 +33,8 @@ struct ClipPlayer::Run {
     float fadeSeconds = 0;
 
     Entry* Find(std::string_view name) {
-        const auto found = std::ranges::find(entries, name, [](const Entry& entry) -> const std::string& { return entry.clip().name(); });
+        const auto found = std::ranges::find(
+            entries, name, [](const Entry& entry) -> const std::string& { return entry.clip().name(); });
         return found == entries.end() ? nullptr : &*found;
     }
 
@@ -69,7 +70,8 @@ struct ClipPlayer::Run {
     void ShowPose(Object& root) {
         mixer.Bind(root, channels, nullptr);
         for (const Entry& entry : entries) {
-            if (entry.weight > 0) mixer.Add(entry.wired, entry.playhead.TimeIn(entry.clip(), entry.ending), entry.weight);
+            if (entry.weight > 0)
+                mixer.Add(entry.wired, entry.playhead.TimeIn(entry.clip(), entry.ending), entry.weight);
         }
         mixer.CloseLayer();
         mixer.Write(channels, PoseMixer::Release::AsItIs);
@@ -129,7 +131,8 @@ float ClipPlayer::Length(std::string_view clip) const {
 
 float ClipPlayer::Time(std::string_view clip) const {
     const Run::Entry* entry = run_->Find(clip);
-    return entry && entry->running ? static_cast<float>(entry->playhead.progress()) * entry->clip().length() : 0;
+    return entry && entry->running ? static_cast<float>(entry->playhead.progress()) * entry->clip().length()
+                                   : 0;
 }
 
 void ClipPlayer::SetTime(std::string_view clip, float seconds) {

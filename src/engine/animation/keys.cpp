@@ -38,7 +38,9 @@ KeyedValue::KeyedValue(const Keys<Vec4>& keys, Flow flow, float period) : flow_(
             knots_.insert(knots_.begin(), {keys[count - 1 - i].time - period, keys[count - 1 - i].value, {}});
         }
     }
-    const auto rate = [](const Knot& from, const Knot& to) { return (to.value - from.value) / (to.time - from.time); };
+    const auto rate = [](const Knot& from, const Knot& to) {
+        return (to.value - from.value) / (to.time - from.time);
+    };
     for (size_t i = 1; i + 1 < knots_.size(); ++i) {
         knots_[i].slope = SlopeBetween(rate(knots_[i - 1], knots_[i]), rate(knots_[i], knots_[i + 1]));
     }

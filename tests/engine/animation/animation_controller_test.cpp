@@ -10,7 +10,10 @@ using Lines = std::vector<std::string>;
 
 /// Holds "Arm" and "Leg" at `x`.
 ClipPtr Still(float x, float length = 1) {
-    return Clip("Still", length, Ending::Loop).Move("Arm", {{0, {x, 0, 0}}}).Move("Leg", {{0, {x, 0, 0}}}).Share();
+    return Clip("Still", length, Ending::Loop)
+        .Move("Arm", {{0, {x, 0, 0}}})
+        .Move("Leg", {{0, {x, 0, 0}}})
+        .Share();
 }
 
 struct Recorder final : StateBehaviour {
@@ -51,7 +54,8 @@ protected:
 };
 
 TEST_F(AnimationControllerTest, NestedBlendsFollowTheirParametersAndKeepInStep) {
-    const Motion plane = BlendAcross("Side", "Ahead", {{{0, 0}, Still(10, 3)}, {{1, 0}, Still(20, 3)}, {{0, 1}, Still(40, 3)}});
+    const Motion plane = BlendAcross(
+        "Side", "Ahead", {{{0, 0}, Still(10, 3)}, {{1, 0}, Still(20, 3)}, {{0, 1}, Still(40, 3)}});
     base.Add("Move", BlendAlong("Run", {{0, Still(0)}, {1, Still(2)}, {2, plane}}));
     Start();
     const struct {
@@ -169,7 +173,9 @@ TEST_F(AnimationControllerTest, UpperLayersCoverTheirMaskAndFadeWithoutJumps) {
 }
 
 TEST_F(AnimationControllerTest, RotationsBlendTheShortWay) {
-    const auto yaw = [](float degrees) { return Clip("Yaw", 1).Rotate("Arm", {{0, FromEuler(0, degrees, 0)}}).Share(); };
+    const auto yaw = [](float degrees) {
+        return Clip("Yaw", 1).Rotate("Arm", {{0, FromEuler(0, degrees, 0)}}).Share();
+    };
     base.Add("Turn", BlendAlong("Mix", {{-1, yaw(170)}, {1, yaw(-170)}}));
     Start();
     EXPECT_TRUE(Near(arm.forward(), -kForward));

@@ -9,10 +9,18 @@
 namespace bw {
 
 // Every animated value travels as four numbers, so that one loop blends them all.
-inline Vec4 Packed(float number) { return {number, 0, 0, 0}; }
-inline Vec4 Packed(Vec3 vector) { return {vector, 0}; }
-inline Vec4 Packed(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
-inline Quat UnpackedRotation(Vec4 packed) { return {packed.w, packed.x, packed.y, packed.z}; }
+inline Vec4 Packed(float number) {
+    return {number, 0, 0, 0};
+}
+inline Vec4 Packed(Vec3 vector) {
+    return {vector, 0};
+}
+inline Vec4 Packed(Quat rotation) {
+    return {rotation.x, rotation.y, rotation.z, rotation.w};
+}
+inline Quat UnpackedRotation(Vec4 packed) {
+    return {packed.w, packed.x, packed.y, packed.z};
+}
 
 /// One thing that clips change.
 struct Channel {

@@ -18,13 +18,14 @@ CompiledMotion CompileMotion(const Motion& motion, std::string_view state, std::
     CompiledMotion compiled{.speed = motion.speed, .places = motion.places, .x = motion.x, .y = motion.y};
     if (motion.clip) compiled.wired = Wire(motion.clip, channels);
     for (const Motion& part : motion.parts) compiled.parts.push_back(CompileMotion(part, state, channels));
-    for (const Vec2 place : motion.places) {
+    for (const Vec2& place : motion.places) {
         if (std::ranges::count(motion.places, place) > 1) Reject(state, "blends two parts at one place");
     }
     return compiled;
 }
 
-std::vector<CompiledTransition> CompileTransitions(const std::vector<Transition>& rules, const CompiledLayer& layer) {
+std::vector<CompiledTransition> CompileTransitions(const std::vector<Transition>& rules,
+                                                   const CompiledLayer& layer) {
     std::vector<CompiledTransition> compiled;
     for (const Transition& rule : rules) {
         compiled.push_back({rule, layer.IndexOf(rule.to)});
@@ -38,7 +39,8 @@ CompiledLayer CompileLayer(const GraphLayer& source, std::vector<Channel>& chann
     CompiledLayer layer{.settings = source.settings};
     for (const GraphState& state : source.states) {
         if (layer.IndexOf(state.name) >= 0) Reject(state.name, "is twice in its layer");
-        layer.states.push_back({state.name, CompileMotion(state.motion, state.name, channels), {}, state.behaviours});
+        layer.states.push_back(
+            {state.name, CompileMotion(state.motion, state.name, channels), {}, state.behaviours});
     }
     for (size_t i = 0; i < source.states.size(); ++i) {
         layer.states[i].transitions = CompileTransitions(source.states[i].transitions, layer);

@@ -23,7 +23,8 @@ struct CompiledMotion {
     std::array<float, kMaxParts> Shares(const Parameters& parameters) const;
 
     /// Calls `visit(wired, weight, speed)` for each end of the tree that has a say; `wired.clip` may be none.
-    void VisitClips(const Parameters& parameters, auto&& visit, float weight = 1, float outerSpeed = 1) const {
+    void VisitClips(const Parameters& parameters, auto&& visit, float weight = 1,
+                    float outerSpeed = 1) const {
         if (parts.empty()) return visit(wired, weight, outerSpeed * speed);
         const auto shares = Shares(parameters);
         for (size_t i = 0; i < parts.size(); ++i) {

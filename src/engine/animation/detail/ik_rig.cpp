@@ -11,7 +11,8 @@ constexpr float kBlindDegrees = 40;
 
 IkRig::IkRig(Object& figure, const Skeleton& skeleton) : figure_(figure) {
     for (const Bone& bone : skeleton.bones) {
-        if (bone.role != BoneRole::None) bones_[static_cast<int>(bone.role)] = figure.FindDescendant(bone.name);
+        if (bone.role != BoneRole::None)
+            bones_[static_cast<int>(bone.role)] = figure.FindDescendant(bone.name);
     }
     if (const int head = skeleton.IndexOf(BoneRole::Head); head >= 0) {
         gazeInHead_ = Inverse(skeleton.RestInFigure(head).rotation) * kForward;
@@ -36,7 +37,8 @@ void IkRig::Look(const LookGoal& goal) {
     const Vec3 ahead = figure_->forward();
     const float limit = Lerp(180, kClampedGazeDegrees, goal.clamp);
     const auto gaze = [&] { return TurnToward(ahead, goal.point - head->position(), limit); };
-    const float weight = Saturate(goal.weight) * Fraction(180, 180 - kBlindDegrees, Angle(ahead, goal.point - head->position()));
+    const float weight = Saturate(goal.weight) *
+                         Fraction(180, 180 - kBlindDegrees, Angle(ahead, goal.point - head->position()));
 
     Bend(BoneRole::Spine, BoneRole::Chest, Slerp(Quat{}, RotationBetween(ahead, gaze()), weight * goal.body));
     const Quat remainder = RotationBetween(head->rotation() * gazeInHead_, gaze());
@@ -65,12 +67,15 @@ void IkRig::Reach(const Arm& arm, const HandGoal& goal) {
 
         // The triangle of upper arm, forearm and reach.
         const float upperLength = Length(toElbow), foreLength = Distance(fore->position(), hand->position());
-        const float reach = Clamp(Length(toWrist), std::abs(upperLength - foreLength), upperLength + foreLength);
-        const float along = (reach * reach + upperLength * upperLength - foreLength * foreLength) / (2 * reach);
+        const float reach =
+            Clamp(Length(toWrist), std::abs(upperLength - foreLength), upperLength + foreLength);
+        const float along =
+            (reach * reach + upperLength * upperLength - foreLength * foreLength) / (2 * reach);
         const float out = std::sqrt(std::max(upperLength * upperLength - along * along, 0.0f));
 
         Turn(*upper, RotationBetween(toElbow, axis * along + side * out));
-        Turn(*fore, RotationBetween(hand->position() - fore->position(), shoulder + axis * reach - fore->position()));
+        Turn(*fore, RotationBetween(hand->position() - fore->position(),
+                                    shoulder + axis * reach - fore->position()));
     }
     if (goal.rotationWeight > 0) {
         Turn(*hand, Slerp(hand->rotation(), goal.rotation, goal.rotationWeight) * Inverse(hand->rotation()));

@@ -68,7 +68,8 @@ const Transition* LayerRun::ChooseTransition() {
         return &transition.rule;
     };
     for (const CompiledTransition& transition : layer_->fromAnyState) {
-        if ((transition.rule.eager || !IsEntered(transition.to)) && IsOpen(transition.rule)) return take(transition);
+        if ((transition.rule.eager || !IsEntered(transition.to)) && IsOpen(transition.rule))
+            return take(transition);
     }
     for (const CompiledTransition& transition : stateOf(current).transitions) {
         if ((transition.rule.eager || !fading()) && IsOpen(transition.rule)) return take(transition);
@@ -81,7 +82,8 @@ bool LayerRun::IsEntered(int state) const {
 }
 
 bool LayerRun::IsOpen(const Transition& rule) const {
-    if (!std::ranges::all_of(rule.when, [&](const Condition& test) { return Holds(test, *parameters_); })) return false;
+    if (!std::ranges::all_of(rule.when, [&](const Condition& test) { return Holds(test, *parameters_); }))
+        return false;
     if (!rule.after) return true;
     const Take& current = takes_.back();
     const Clip* clip = Summarise(stateOf(current).motion, *parameters_).heaviest;
@@ -107,7 +109,8 @@ void LayerRun::Enter(const Change& change) {
         if (change.fade <= 0 || &take != &takes_.back() || take.state == change.state) Leave(take);
     }
     if (change.fade <= 0) takes_.clear();
-    takes_.push_back({.state = change.state, .fade = change.fade, .shown = takes_.empty() ? 1.0f : 0.0f, .entered = true});
+    takes_.push_back(
+        {.state = change.state, .fade = change.fade, .shown = takes_.empty() ? 1.0f : 0.0f, .entered = true});
     RunHooks(change.state, &StateBehaviour::OnEntry);
 }
 

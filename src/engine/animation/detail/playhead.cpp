@@ -39,10 +39,12 @@ void Playhead::CallCues(const Clip& clip, Ending ending, const Component& player
         const bool backward = ending == Ending::Bounce && pass % 2 == 1;
         for (const Clip::Cue& cue : clip.cues()) {
             const double share = cue.time / clip.length();
-            // A bouncing clip is at a turning point once, not at the end of one pass and the start of the next.
+            // A bouncing clip is at a turning point once, not at the end of one pass and the start of the
+            // next.
             if (ending == Ending::Bounce && pass > 0 && share == (backward ? 1 : 0)) continue;
             const double moment = static_cast<double>(pass) + (backward ? 1 - share : share);
-            const bool ahead = moment > stretch.previous_ || (stretch.stretches_ == 1 && moment == stretch.previous_);
+            const bool ahead =
+                moment > stretch.previous_ || (stretch.stretches_ == 1 && moment == stretch.previous_);
             if (ahead && moment <= stretch.progress_) Guarded(player, [&] { cue.call(player.object()); });
         }
     }

@@ -42,7 +42,8 @@ void PoseMixer::Bind(Object& root, std::span<const Channel> channels, const Skel
         const int bone = skeleton ? skeleton->IndexOf(channel.target) : -1;
         slot.isRotation = channel.aspect == Aspect::Rotation;
         slot.isBone = slot.isRotation && bone >= 0;
-        slot.value = slot.rest = RestValue(channel, bone >= 0 ? skeleton->bones[bone].rest : slot.target->localPose());
+        slot.value = slot.rest =
+            RestValue(channel, bone >= 0 ? skeleton->bones[bone].rest : slot.target->localPose());
     }
 }
 

@@ -7,14 +7,14 @@
 namespace bw {
 
 template <class T>
-struct Key {
+struct TimedValue {
     float time = 0;  ///< Seconds from the start of the clip.
     T value{};
 };
 
 /// In rising order of time.
 template <class T>
-using Keys = std::vector<Key<T>>;
+using Keys = std::vector<TimedValue<T>>;
 
 /// How a value passes from one key to the next.
 enum class Flow {

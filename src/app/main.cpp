@@ -5,6 +5,7 @@
 #include "app/frame_pacer.h"
 #include "app/options.h"
 #include "content/game_scenes.h"
+#include "engine/audio/sound_output.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
@@ -20,6 +21,7 @@ constexpr int kUnfocusedFrameRate = 10;
 
 void Play(const Options& options) {
     Window window(options.window);
+    SoundOutput sound;
     World world(std::random_device{}());
     Preferences::Open(options.profileFolder);
     Display::SetSize(window.pixelSize());
@@ -32,6 +34,7 @@ void Play(const Options& options) {
             pacer.WaitForFrame(Input::HasFocus() ? Clock::TargetFrameRate() : kUnfocusedFrameRate);
         if (!window.PumpEvents()) return;
         world.Step(seconds);
+        sound.Update();
         window.Present();
     }
 }

@@ -1,25 +1,37 @@
 #include "engine/audio/audio.h"
 
 #include "engine/audio/detail/soundscape.h"
-#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 
 namespace bw::Audio {
 
-double Now() { return std::max(Clock::RealNow(), Clock::PreciseNow()); }
-
-float Volume() { return Use<Soundscape>().volume; }
-
-void SetVolume(float volume) { Use<Soundscape>().volume = Saturate(volume); }
-
-bool Paused() { return Use<Soundscape>().paused; }
-
-void SetPaused(bool paused) { Use<Soundscape>().paused = paused; }
-
-void PlayAtPoint(SoundPtr sound, Vec3 point, float volume) {
-    Use<Soundscape>().Start({.kind = Voice::Kind::Point, .sound = std::move(sound), .point = point, .volume = volume});
+double Now() {
+    return Use<Soundscape>().Now();
 }
 
-std::vector<Heard> Running() { return Use<Soundscape>().Hear(); }
+float Volume() {
+    return Use<Soundscape>().volume;
+}
+
+void SetVolume(float volume) {
+    Use<Soundscape>().volume = Saturate(volume);
+}
+
+bool Paused() {
+    return Use<Soundscape>().paused;
+}
+
+void SetPaused(bool paused) {
+    Use<Soundscape>().paused = paused;
+}
+
+void PlayAtPoint(SoundPtr sound, Vec3 point, float volume) {
+    Use<Soundscape>().Start(
+        {.kind = Voice::Kind::Point, .sound = std::move(sound), .point = point, .volume = volume});
+}
+
+std::vector<Heard> Running() {
+    return Use<Soundscape>().Hear();
+}
 
 }  // namespace bw::Audio

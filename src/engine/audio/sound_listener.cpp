@@ -5,6 +5,8 @@
 
 namespace bw {
 
-void SoundListener::OnEnabled() { Use<Soundscape>().AddListener(*this); }
+void SoundListener::OnEnabled() {
+    Use<Soundscape>().AddListener(*this);
+}
 
 }  // namespace bw

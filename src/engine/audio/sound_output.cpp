@@ -27,7 +27,9 @@ std::vector<Audio::Heard> Loudest() {
         return heard.gain < kFaintestGain || heard.time < (heard.loops ? 0 : -kLookAhead);
     });
     // Of equally loud ones, the newer stays.
-    std::ranges::sort(sounds, std::greater{}, [](const Audio::Heard& heard) { return std::pair{heard.gain, heard.id}; });
+    std::ranges::sort(sounds, std::greater{}, [](const Audio::Heard& heard) {
+        return std::pair{heard.gain, heard.id};
+    });
     if (sounds.size() > SoundOutput::kVoiceLimit) sounds.resize(SoundOutput::kVoiceLimit);
     return sounds;
 }
@@ -46,16 +48,19 @@ public:
         const bool suspended = Clock::RealFrameTime() == 0;
         for (Audio::Heard& heard : wanted) {
             if (suspended) heard.pitch = 0;
-            if (const auto voice = std::ranges::find(voices_, heard.id, &AlVoice::id); voice != voices_.end()) {
+            if (const auto voice = std::ranges::find(voices_, heard.id, &AlVoice::id);
+                voice != voices_.end()) {
                 voice->Follow(heard);
             } else if (auto buffer = heard.pitch > 0 ? BufferOf(heard.sound) : nullptr) {
                 voices_.emplace_back(heard, std::move(buffer));
             }
         }
         voices_.remove_if([&](AlVoice& voice) {
-            return std::ranges::find(wanted, voice.id(), &Audio::Heard::id) == wanted.end() && voice.WindDown();
+            return std::ranges::find(wanted, voice.id(), &Audio::Heard::id) == wanted.end() &&
+                   voice.WindDown();
         });
-        uploads_.remove_if([](const Upload& upload) { return upload.sound.use_count() == 1 && upload.ready(); });
+        uploads_.remove_if(
+            [](const Upload& upload) { return upload.sound.use_count() == 1 && upload.ready(); });
     }
 
 private:
@@ -64,7 +69,9 @@ private:
         std::future<void> making;
         std::shared_ptr<const AlBuffer> buffer;
 
-        bool ready() const { return !making.valid() || making.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+        bool ready() const {
+            return !making.valid() || making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        }
     };
 
     /// None while its samples are being made.
@@ -76,7 +83,8 @@ private:
                 upload->making = std::async(std::launch::async, [slow = sound.get()] { slow->samples(); });
             }
         }
-        if (!upload->buffer && upload->ready()) upload->buffer = std::make_shared<AlBuffer>(sound->samples(), sound->rate());
+        if (!upload->buffer && upload->ready())
+            upload->buffer = std::make_shared<AlBuffer>(sound->samples(), sound->rate());
         return upload->buffer;
     }
 
@@ -95,7 +103,9 @@ SoundOutput::SoundOutput(Device device) {
 
 SoundOutput::~SoundOutput() = default;
 
-bool SoundOutput::Exists() { return workingOutputs > 0; }
+bool SoundOutput::Exists() {
+    return workingOutputs > 0;
+}
 
 void SoundOutput::Update() {
     if (player_) player_->Update();

@@ -8,9 +8,13 @@
 namespace bw {
 namespace {
 
-std::vector<Voice>& Voices() { return Use<Soundscape>().voices; }
+std::vector<Voice>& Voices() {
+    return Use<Soundscape>().voices;
+}
 
-bool IsOn(const Voice& voice, const SoundSource& source) { return voice.source.get() == &source && !voice.orphaned(); }
+bool IsOn(const Voice& voice, const SoundSource& source) {
+    return voice.source.get() == &source && !voice.orphaned();
+}
 
 void SetPaused(const SoundSource& source, bool paused) {
     for (Voice& voice : Voices()) {
@@ -30,25 +34,34 @@ void SoundSource::Play() {
 
 void SoundSource::PlayAt(double audioTime) {
     if (!live()) return;
-    std::erase_if(Voices(), [&](const Voice& voice) { return voice.source.get() == this && voice.kind == Voice::Kind::Clip; });
-    Use<Soundscape>().Start({.kind = Voice::Kind::Clip, .sound = clip, .source = this, .startsAt = audioTime});
+    std::erase_if(Voices(), [&](const Voice& voice) {
+        return voice.source.get() == this && voice.kind == Voice::Kind::Clip;
+    });
+    Use<Soundscape>().Start(
+        {.kind = Voice::Kind::Clip, .sound = clip, .source = this, .startsAt = audioTime});
 }
 
 void SoundSource::PlayOnce(SoundPtr sound, float volumeScale) {
     if (!live()) return;
-    Use<Soundscape>().Start({.kind = Voice::Kind::OneShot, .sound = std::move(sound), .source = this, .volume = volumeScale});
+    Use<Soundscape>().Start(
+        {.kind = Voice::Kind::OneShot, .sound = std::move(sound), .source = this, .volume = volumeScale});
 }
 
-void SoundSource::Pause() { SetPaused(*this, true); }
+void SoundSource::Pause() {
+    SetPaused(*this, true);
+}
 
-void SoundSource::Resume() { SetPaused(*this, false); }
+void SoundSource::Resume() {
+    SetPaused(*this, false);
+}
 
 void SoundSource::Stop() {
     std::erase_if(Voices(), [&](const Voice& voice) { return voice.source.get() == this; });
 }
 
 bool SoundSource::playing() const {
-    return std::ranges::any_of(Voices(), [&](const Voice& voice) { return IsOn(voice, *this) && !voice.paused; });
+    return std::ranges::any_of(Voices(),
+                               [&](const Voice& voice) { return IsOn(voice, *this) && !voice.paused; });
 }
 
 void SoundSource::OnEnabled() {

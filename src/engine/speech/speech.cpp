@@ -22,7 +22,8 @@ public:
     void Silence() {
         waiting_.reset();
         wanted_ = false;
-        std::erase_if(Use<Soundscape>().voices, [](const Voice& voice) { return voice.kind == Voice::Kind::Speech; });
+        std::erase_if(Use<Soundscape>().voices,
+                      [](const Voice& voice) { return voice.kind == Voice::Kind::Speech; });
     }
 
     void FinishFrame() override {

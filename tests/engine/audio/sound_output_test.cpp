@@ -15,7 +15,8 @@ namespace {
 SoundPtr Hum(float level = 0.5f) {
     return std::make_shared<Sound>("Hum", 1.0f, [level] {
         Sound::Samples samples(Sound::kDefaultRate);
-        for (size_t i = 0; i < samples.size(); ++i) samples[i] = level * std::sin(static_cast<float>(i) * 0.1f);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = level * std::sin(static_cast<float>(i) * 0.1f);
         return samples;
     });
 }

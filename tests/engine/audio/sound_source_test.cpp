@@ -83,8 +83,8 @@ TEST_F(SoundSourceTest, GainFollowsDistanceBlendAndListener) {
         float distance, positional;
         Falloff falloff;
         float gain;
-    } cases[] = {{1, 1, Falloff::Natural, 1},     {8, 1, Falloff::Natural, 0.25f}, {12, 1, Falloff::Even, 0.75f},
-                 {50, 1, Falloff::Natural, 0},    {50, 0.5f, Falloff::Even, 0.5f}, {50, 0, Falloff::Natural, 1}};
+    } cases[] = {{1, 1, Falloff::Natural, 1},  {8, 1, Falloff::Natural, 0.25f}, {12, 1, Falloff::Even, 0.75f},
+                 {50, 1, Falloff::Natural, 0}, {50, 0.5f, Falloff::Even, 0.5f}, {50, 0, Falloff::Natural, 1}};
     for (const auto& each : cases) {
         source.object().SetPosition({0, 0, each.distance});
         source.positional = each.positional;

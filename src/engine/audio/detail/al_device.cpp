@@ -1,11 +1,11 @@
 #include "engine/audio/detail/al_device.h"
 
 #define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alext.h>
-
 #include <stdexcept>
 #include <vector>
+
+#include <AL/al.h>
+#include <AL/alext.h>
 
 namespace bw {
 
@@ -17,7 +17,8 @@ AlDevice::AlDevice(SoundOutput::Device kind)
     // The limiter keeps a volley of loud sounds from clipping.
     std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
     if (loopback_) {
-        attributes.insert(attributes.end(), {ALC_FREQUENCY, SoundOutput::kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+        attributes.insert(attributes.end(), {ALC_FREQUENCY, SoundOutput::kRate, ALC_FORMAT_CHANNELS_SOFT,
+                                             ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
     }
     attributes.push_back(0);
     context_ = alcCreateContext(device_, attributes.data());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <AL/alc.h>
-
 #include <span>
+
+#include <AL/alc.h>
 
 #include "engine/audio/sound_output.h"
 

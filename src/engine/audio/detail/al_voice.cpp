@@ -14,12 +14,16 @@ constexpr double kSlack = 0.1;
 
 AlBuffer::AlBuffer(std::span<const float> samples, int rate) {
     std::vector<std::int16_t> coarse(samples.size());
-    std::ranges::transform(samples, coarse.begin(), [](float sample) { return static_cast<std::int16_t>(Clamp(sample, -1, 1) * 32767); });
+    std::ranges::transform(samples, coarse.begin(), [](float sample) {
+        return static_cast<std::int16_t>(Clamp(sample, -1, 1) * 32767);
+    });
     alGenBuffers(1, &name_);
-    alBufferData(name_, AL_FORMAT_MONO16, coarse.data(), static_cast<ALsizei>(coarse.size() * sizeof(std::int16_t)), rate);
+    alBufferData(name_, AL_FORMAT_MONO16, coarse.data(),
+                 static_cast<ALsizei>(coarse.size() * sizeof(std::int16_t)), rate);
 }
 
-AlVoice::AlVoice(const Audio::Heard& heard, std::shared_ptr<const AlBuffer> buffer) : id_(heard.id), buffer_(std::move(buffer)) {
+AlVoice::AlVoice(const Audio::Heard& heard, std::shared_ptr<const AlBuffer> buffer)
+    : id_(heard.id), buffer_(std::move(buffer)) {
     alGenSources(1, &name_);
     alSourcei(name_, AL_SOURCE_RELATIVE, AL_TRUE);
     const auto enqueue = [&](const AlBuffer& next) {

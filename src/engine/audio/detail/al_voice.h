@@ -1,9 +1,9 @@
 #pragma once
 
-#include <AL/al.h>
-
 #include <memory>
 #include <span>
+
+#include <AL/al.h>
 
 #include "engine/audio/audio.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/clock.h"
+
 namespace bw {
 namespace {
 
@@ -28,7 +30,8 @@ struct Spread {
 Spread SpreadOf(const Voice& voice) {
     const SoundSource* source = voice.source.get();
     if (!source) return {voice.point, voice.kind == Voice::Kind::Speech ? 0.0f : 1.0f};
-    return {source->object().position(), source->positional, source->nearDistance, source->farDistance, source->falloff};
+    return {source->object().position(), source->positional, source->nearDistance, source->farDistance,
+            source->falloff};
 }
 
 float LoudnessOf(const Voice& voice) {
@@ -39,15 +42,20 @@ float LoudnessOf(const Voice& voice) {
 
 }  // namespace
 
+double Soundscape::Now() const {
+    return std::max(Clock::RealNow() + lead_, Clock::PreciseNow());
+}
+
 void Soundscape::Start(Voice voice) {
     if (!voice.sound) return;
     voice.id = ++lastId_;
-    voice.startsAt = std::max(voice.startsAt, Audio::Now());
+    voice.startsAt = std::max(voice.startsAt, Now());
     voices.push_back(std::move(voice));
 }
 
 void Soundscape::AddListener(SoundListener& listener) {
-    std::erase_if(listeners_, [&](const Ref<SoundListener>& known) { return !known || known.get() == &listener; });
+    std::erase_if(listeners_,
+                  [&](const Ref<SoundListener>& known) { return !known || known.get() == &listener; });
     listeners_.emplace_back(listener);
 }
 
@@ -56,14 +64,16 @@ std::vector<Audio::Heard> Soundscape::Hear() const {
     std::vector<Audio::Heard> all;
     for (const Voice& voice : voices) {
         if (voice.orphaned()) continue;
-        const double wait = voice.startsAt - Audio::Now();
-        Audio::Heard& heard = all.emplace_back(voice.id, voice.sound, wait > 0 ? -wait : voice.time, 0.0f, PitchOf(voice), voice.loops());
+        const double wait = voice.startsAt - Now();
+        Audio::Heard& heard = all.emplace_back(voice.id, voice.sound, wait > 0 ? -wait : voice.time, 0.0f,
+                                               PitchOf(voice), voice.loops());
         if (!ears) continue;
 
         const Spread spread = SpreadOf(voice);
         const Vec3 offset = ears->DirectionToLocal(spread.point - ears->position());
         const float background = voice.kind == Voice::Kind::Speech ? 1 : background_;
-        heard.gain = Saturate(LoudnessOf(voice)) * Lerp(1, spread.GainAt(Length(offset)), spread.positional) * background * volume;
+        heard.gain = Saturate(LoudnessOf(voice)) * Lerp(1, spread.GainAt(Length(offset)), spread.positional) *
+                     background * volume;
         // A sound at the ears has no side.
         constexpr float kHeadSize = 0.5f;
         const float sided = spread.positional * Saturate(Length(offset) / kHeadSize);
@@ -74,7 +84,8 @@ std::vector<Audio::Heard> Soundscape::Hear() const {
 }
 
 void Soundscape::FinishFrame() {
-    const double now = Audio::Now(), before = std::exchange(advancedTo_, now);
+    const double now = Now(), before = std::exchange(advancedTo_, now);
+    lead_ = std::max(lead_, Clock::PreciseNow() - Clock::RealNow());
     bool speaking = false;
     for (Voice& voice : voices) {
         const double length = voice.sound->length();
@@ -82,8 +93,10 @@ void Soundscape::FinishFrame() {
         if (voice.loops() && length > 0) voice.time = std::fmod(voice.time, length);
         speaking |= voice.kind == Voice::Kind::Speech;
     }
-    std::erase_if(voices, [](const Voice& voice) { return voice.orphaned() || voice.time >= voice.sound->length(); });
-    background_ = MoveToward(background_, speaking ? kGainUnderSpeech : 1, static_cast<float>(now - before) * kDuckingPerSecond);
+    std::erase_if(voices,
+                  [](const Voice& voice) { return voice.orphaned() || voice.time >= voice.sound->length(); });
+    background_ = MoveToward(background_, speaking ? kGainUnderSpeech : 1,
+                             static_cast<float>(now - before) * kDuckingPerSecond);
 }
 
 void Soundscape::OnSceneCleared() {
@@ -96,7 +109,9 @@ float Soundscape::PitchOf(const Voice& voice) const {
 }
 
 const Object* Soundscape::Ears() const {
-    const auto last = std::find_if(listeners_.rbegin(), listeners_.rend(), [](const Ref<SoundListener>& listener) { return listener && listener->live(); });
+    const auto last =
+        std::find_if(listeners_.rbegin(), listeners_.rend(),
+                     [](const Ref<SoundListener>& listener) { return listener && listener->live(); });
     return last == listeners_.rend() ? nullptr : &(*last)->object();
 }
 

@@ -44,6 +44,7 @@ public:
     float volume = 1;
     bool paused = false;
 
+    double Now() const;
     /// A voice without a sound is dropped.
     void Start(Voice voice);
     void AddListener(SoundListener& listener);
@@ -59,6 +60,7 @@ private:
     std::vector<Ref<SoundListener>> listeners_;
     std::uint64_t lastId_ = 0;
     double advancedTo_ = 0;
+    double lead_ = 0;       ///< What the clock has gained on real time by keeping up with fast game time.
     float background_ = 1;  ///< The gain of all but speech.
 };
 

@@ -18,9 +18,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
 };
 
-/// The mouse wheel moves the Slider on this object, while it is usable.
+/// The mouse wheel moves the Slider on this object, while a finger could.
 class WheelBinding final : public Component {
 public:
     float sharePerNotch = 0.15f;

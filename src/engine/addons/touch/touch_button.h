@@ -12,10 +12,13 @@ public:
     explicit TouchButton(std::string name) : name_(std::move(name)) {}
 
 private:
+    void OnCreate() override;
+    void OnDestroyed() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
 
     std::string name_;
+    int presses_ = 0;
 };
 
 }  // namespace bw

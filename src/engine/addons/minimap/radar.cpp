@@ -1,0 +1,76 @@
+#include "engine/addons/minimap/radar.h"
+
+#include "engine/core/strings.h"
+#include "engine/render/camera.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/roster.h"
+#include "engine/ui/surface.h"
+#include "engine/ui/ui.h"
+
+namespace bw {
+namespace {
+
+// In sizes of the marker.
+constexpr float kEdgeMargin = 1.1f;
+constexpr float kArrowReach = 0.8f;
+constexpr float kArrowSize = 0.6f;
+
+constexpr Color kTextOutline{0, 0, 0, 0.75f};
+
+/// Where the line from the middle along `direction` leaves a box that reaches so far each way.
+Vec2 OnEdge(Vec2 direction, Vec2 reach) {
+    const Vec2 shares = glm::abs(direction) / reach;
+    return direction / std::max(shares.x, shares.y);
+}
+
+/// The bearing of something behind the camera, as on a map: straight behind is down.
+Vec2 BearingBehind(const Camera& camera, Vec3 point) {
+    const Vec3 seen = camera.object().DirectionToLocal(point - camera.object().position());
+    const Vec2 bearing = Normalized(Vec2{seen.x, seen.z});
+    return bearing == Vec2{} ? Vec2{0, -1} : bearing;
+}
+
+}  // namespace
+
+void RadarItem::OnCreate() {
+    Roster<RadarItem>::Join(*this);
+}
+
+std::optional<RadarView::Marker> RadarView::Locate(const RadarItem& item) const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !item.live()) return std::nullopt;
+    const Object& viewer = player && player->activeInScene() ? *player : camera->object();
+    const float distance = Distance(viewer.position(), item.object().position());
+    if (distance > item.range) return std::nullopt;
+
+    const Vec3 point = item.object().position() + kUp * item.height;
+    const Vec3 onScreen = camera->ToScreen(point);
+    const bool ahead = onScreen.z > camera->nearPlane;
+    const Vec2 place = Ui::ToElement(object(), Vec2(onScreen));
+    const Vec2 reach = glm::max(Ui::SizeOf(object()) * 0.5f - item.size * kEdgeMargin, 1.0f);
+    if (ahead && Rect{-reach, reach}.Contains(place)) return Marker{place, {}, distance};
+    if (!item.staysOnEdge) return std::nullopt;
+    const Vec2 outward = ahead ? Normalized(place) : BearingBehind(*camera, point);
+    return Marker{OnEdge(outward, reach), outward, distance};
+}
+
+void RadarView::Draw(Surface& surface) const {
+    for (const Ref<RadarItem>& item : Roster<RadarItem>::Live()) {
+        const std::optional<Marker> marker = Locate(*item);
+        if (!marker) continue;
+        const Color tint = item->color * color;
+        surface.Icon(item->sprite, marker->position, item->size, tint);
+        if (edgeArrow && marker->outward != Vec2{}) {
+            const Vec2 place = marker->position + marker->outward * item->size * kArrowReach;
+            surface.Icon(edgeArrow, place, item->size * kArrowSize, tint, marker->outward);
+        }
+        if (!item->showsDistance) continue;
+        // The text goes above a marker whose arrow is below it.
+        const float side = marker->outward.y < -0.3f ? 1.0f : -1.0f;
+        const Vec2 place = marker->position + Vec2{0, side * (item->size / 2 + textSize * 0.7f)};
+        const auto layout = LayOutText({Concat(Round(marker->distance), unit), Typeface::Bold, textSize});
+        surface.Text(*layout, {place, place}, {.color = color, .outline = kTextOutline});
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,31 @@
+#include "engine/addons/touch/desktop.h"
+
+#include "engine/addons/touch/desktop_mapping.h"
+#include "engine/input/input.h"
+#include "engine/ui/roster.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui.h"
+
+namespace bw {
+
+void KeyBinding::OnCreate() {
+    Roster<KeyBinding>::Join(*this);
+    Use<DesktopMapping>();
+}
+
+void KeyBinding::OnLateFrame() {
+    if (hint) hint->SetActive(Input::UsingKeyboard());
+}
+
+void WheelBinding::OnFrame() {
+    const float notches = Input::Axis("Mouse ScrollWheel") * 10;
+    if (notches == 0 || !Ui::Reachable(object())) return;
+    Slider& slider = *Get<Slider>();
+    slider.SetValue(Lerp(slider.from, slider.to, slider.share() + notches * sharePerNotch));
+}
+
+void FreeMouse::OnCreate() {
+    Roster<FreeMouse>::Join(*this);
+}
+
+}  // namespace bw

@@ -63,7 +63,8 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
     const int height = static_cast<int>(glyph.bitmap.rows);
     GlyphPicture picture{Bitmap(width, height, kWhite), {glyph.left, glyph.top - height}};
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) picture.bitmap.at(x, y).a = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
+        for (int x = 0; x < width; ++x)
+            picture.bitmap.at(x, y).a = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
     }
     return picture;
 }
@@ -95,13 +96,16 @@ public:
         if (!entry.face) {
             entry.face = OpenFace(library_, entry.name);
             if (!*entry.face) {
-                Log::WarningOnce("The font ", entry.name.family, " is not installed; some text will look wrong.");
+                Log::WarningOnce("The font ", entry.name.family,
+                                 " is not installed; some text will look wrong.");
             }
         }
         return *entry.face;
     }
 
-    bool Has(int font, char32_t character) { return Face(font) && FT_Get_Char_Index(Face(font), character) != 0; }
+    bool Has(int font, char32_t character) {
+        return Face(font) && FT_Get_Char_Index(Face(font), character) != 0;
+    }
 
     std::optional<int> FontFor(char32_t character, Typeface typeface) {
         for (const int font : list(typeface)) {
@@ -179,7 +183,8 @@ std::vector<ShapedGlyph> FontLibrary::Shape(std::u32string_view line, Typeface t
     for (const raqm_glyph_t& glyph : std::span(first, count)) {
         const float advance = static_cast<float>(glyph.x_advance) / kEm;
         const Vec2 position = Vec2{pen, 0} + Vec2{glyph.x_offset, glyph.y_offset} / kEm;
-        glyphs.push_back({{fontOf[glyph.cluster], glyph.index}, position, advance, static_cast<int>(glyph.cluster)});
+        glyphs.push_back(
+            {{fontOf[glyph.cluster], glyph.index}, position, advance, static_cast<int>(glyph.cluster)});
         pen += advance;
     }
     return glyphs;

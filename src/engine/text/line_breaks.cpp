@@ -5,7 +5,8 @@
 namespace bw {
 namespace {
 
-constexpr std::u32string_view kNeverFirst = U" ,.!?:;)%»、。，．！？：；）」』】》…ー々・ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view kNeverFirst =
+    U" ,.!?:;)%»、。，．！？：；）」』】》…ー々・ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view kNeverLast = U"(«（「『【《";
 
 bool IsEastAsian(char32_t c) {
@@ -13,7 +14,8 @@ bool IsEastAsian(char32_t c) {
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+        return false;
     return before == U' ' || before == U'-' || IsEastAsian(before) || IsEastAsian(after);
 }
 

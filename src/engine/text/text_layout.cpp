@@ -20,8 +20,9 @@ bool ReadsRightToLeft(std::u32string_view text) {
 
 bool Fits(const std::vector<LineSpan>& lines, float size, const TextRequest& request) {
     const float ems = 1 + TextLayout::kLineHeight * static_cast<float>(lines.size() - 1);
-    return ems * size <= request.height &&
-           std::ranges::all_of(lines, [&](const LineSpan& line) { return line.width * size <= request.width; });
+    return ems * size <= request.height && std::ranges::all_of(lines, [&](const LineSpan& line) {
+               return line.width * size <= request.width;
+           });
 }
 
 TextLayout Compose(const TextRequest& request) {

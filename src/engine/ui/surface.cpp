@@ -19,7 +19,9 @@ constexpr float kShadowEms = 0.06f;
 using Corners = std::vector<DrawList::Corner>;
 
 void KeepSide(Corners& shape, Vec2 point, Vec2 normal) {
-    const auto depth = [&](const DrawList::Corner& corner) { return glm::dot(corner.position - point, normal); };
+    const auto depth = [&](const DrawList::Corner& corner) {
+        return glm::dot(corner.position - point, normal);
+    };
     if (std::ranges::all_of(shape, [&](const auto& corner) { return depth(corner) >= 0; })) return;
 
     Corners kept;
@@ -40,7 +42,8 @@ Surface::Surface(const Element& element, DrawList& list)
     : element_(element),
       list_(list),
       atlas_(Use<Atlas>()),
-      pixelAligned_(element.xAxis == Vec2{element.canvasScale, 0} && element.yAxis == Vec2{0, element.canvasScale}),
+      pixelAligned_(element.xAxis == Vec2{element.canvasScale, 0} &&
+                    element.yAxis == Vec2{0, element.canvasScale}),
       cuts_{{element.clip.min, {1, 0}},
             {element.clip.min, {0, 1}},
             {element.clip.max, {-1, 0}},
@@ -88,7 +91,8 @@ void Surface::Polygon(const TexturePtr& texture, std::span<const Point> points, 
     const Rgba8 tinted = color * element_.tint;
     if (tinted.a == 0) return;
     const Atlas::Region white =
-        texture ? Atlas::Region{} : atlas_.White(list_.batches.empty() ? nullptr : list_.batches.back().texture);
+        texture ? Atlas::Region{}
+                : atlas_.White(list_.batches.empty() ? nullptr : list_.batches.back().texture);
 
     Corners shape;
     shape.reserve(points.size());
@@ -114,7 +118,8 @@ void Surface::Text(const TextLayout& layout, const Rect& box, const TextStyle& s
 }
 
 Vec2 Surface::Snapped(Vec2 own) const {
-    return pixelAligned_ ? (glm::round(element_.ToScreen(own)) - element_.center) / element_.canvasScale : own;
+    return pixelAligned_ ? (glm::round(element_.ToScreen(own)) - element_.center) / element_.canvasScale
+                         : own;
 }
 
 IVec2 Surface::Pixels(Vec2 size) const {
@@ -135,7 +140,8 @@ void Surface::SlicedBox(const SpritePtr& sprite, const Rect& box, Color color) {
     const Vec2 border = glm::min(borderPixels / element_.canvasScale, box.size() * 0.5f);
     const Vec2 uvBorder = region.uv.size() * borderPixels / Vec2(region.size);
     const std::array<Vec2, 4> edges{box.min, box.min + border, box.max - border, box.max};
-    const std::array<Vec2, 4> uv{region.uv.min, region.uv.min + uvBorder, region.uv.max - uvBorder, region.uv.max};
+    const std::array<Vec2, 4> uv{region.uv.min, region.uv.min + uvBorder, region.uv.max - uvBorder,
+                                 region.uv.max};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             Quad(region.texture, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},

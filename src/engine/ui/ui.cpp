@@ -19,9 +19,11 @@ bool IsShown(const Element& element) {
 }
 
 bool StopsTouch(const Element& element, Vec2 position) {
-    if (!element.clip.Contains(position) || !element.rect().Contains(element.FromScreen(position))) return false;
-    return std::ranges::any_of(element.object->GetAll<Graphic>(),
-                               [](const Ref<Graphic>& graphic) { return graphic->live() && graphic->takesPresses; });
+    if (!element.clip.Contains(position) || !element.rect().Contains(element.FromScreen(position)))
+        return false;
+    return std::ranges::any_of(element.object->GetAll<Graphic>(), [](const Ref<Graphic>& graphic) {
+        return graphic->live() && graphic->takesPresses;
+    });
 }
 
 bool HasReceiver(const Object& object) {

@@ -47,7 +47,8 @@ Projection ProjectionOf(const MapView& map, Vec2 size) {
 
 std::optional<Vec2> PlaceOf(const MapItem& item, const Projection& projection) {
     if (!item.live()) return std::nullopt;
-    const Vec2 place = projection.Turned(Ground(item.object().position()) - projection.middle) * projection.unitsPerMetre;
+    const Vec2 place =
+        projection.Turned(Ground(item.object().position()) - projection.middle) * projection.unitsPerMetre;
     const float rim = projection.radius - item.size / 2;
     if (Length(place) <= rim) return place;
     return item.staysOnRim ? std::optional(Normalized(place) * rim) : std::nullopt;
@@ -95,7 +96,8 @@ void MapView::Draw(Surface& surface) const {
                          item->showsHeading ? projection.Heading(item->object()) : up);
         }
     }
-    if (playerArrow) surface.Icon(playerArrow, {}, arrowSize, kWhite, HasPlayer(*this) ? projection.Heading(*player) : up);
+    if (playerArrow)
+        surface.Icon(playerArrow, {}, arrowSize, kWhite, HasPlayer(*this) ? projection.Heading(*player) : up);
 }
 
 }  // namespace bw

@@ -70,7 +70,8 @@ void DesktopMapping::SteerSticks() {
 void DesktopMapping::Look() {
     if (!Input::MouseCaptured()) return;
     if (const Ref<LookPad> pad = UsablePad()) {
-        Use<TouchState>().look += Vec2{Input::RawAxis("Mouse X"), Input::RawAxis("Mouse Y")} * pad->sensitivity;
+        Use<TouchState>().look +=
+            Vec2{Input::RawAxis("Mouse X"), Input::RawAxis("Mouse Y")} * pad->sensitivity;
     }
 }
 

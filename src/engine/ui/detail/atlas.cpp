@@ -18,7 +18,8 @@ Bitmap WithRim(const Bitmap& bitmap) {
     Bitmap result(bitmap.width + kRims, bitmap.height + kRims);
     for (int y = 0; y < result.height; ++y) {
         for (int x = 0; x < result.width; ++x) {
-            result.at(x, y) = bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
+            result.at(x, y) =
+                bitmap.at(std::clamp(x - 1, 0, bitmap.width - 1), std::clamp(y - 1, 0, bitmap.height - 1));
         }
     }
     return result;
@@ -58,7 +59,8 @@ const Atlas::Region& Atlas::Of(GlyphId glyph, float pixelsPerEm, float shift, fl
 
 Atlas::Region Atlas::White(const TexturePtr& neighbour) {
     if (pages_.empty()) AddPage();
-    const bool isPage = std::ranges::any_of(pages_, [&](const Page& page) { return page.texture == neighbour; });
+    const bool isPage =
+        std::ranges::any_of(pages_, [&](const Page& page) { return page.texture == neighbour; });
     const Vec2 middle{kWhiteSize * 0.5f / kPageSize};
     return {isPage ? neighbour : pages_.front().texture, {middle, middle}};
 }
@@ -88,7 +90,8 @@ Atlas::Page& Atlas::AddPage() {
 std::optional<IVec2> Atlas::Reserve(Page& page, IVec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : page.shelves) {
-        if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > kPageSize) continue;
+        if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.used + size.x > kPageSize)
+            continue;
         shelf.used += size.x;
         return IVec2{shelf.used - size.x, shelf.top};
     }

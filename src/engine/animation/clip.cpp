@@ -11,7 +11,7 @@ namespace {
 template <class T>
 Keys<Vec4> Widened(const Keys<T>& keys) {
     Keys<Vec4> wide;
-    for (const Key<T>& key : keys) wide.push_back({key.time, Packed(key.value)});
+    for (const TimedValue<T>& key : keys) wide.push_back({key.time, Packed(key.value)});
     return wide;
 }
 
@@ -33,7 +33,7 @@ Clip& Clip::Rotate(std::string target, const Keys<Quat>& rotations, Flow flow) {
         keys[i].value *= Sign(glm::dot(keys[i - 1].value, keys[i].value));
     // A loop that spins right round ends on the negative of its first key, so it cannot wrap to that.
     if (ending_ == Ending::Loop && !keys.empty() && glm::dot(keys.front().value, keys.back().value) < 0) {
-        const Key<Vec4> first = keys.front(), last = keys.back();
+        const TimedValue<Vec4> first = keys.front(), last = keys.back();
         if (last.time < first.time + length_) {
             keys.insert(keys.begin(), {last.time - length_, -last.value});
             keys.push_back({first.time + length_, -first.value});

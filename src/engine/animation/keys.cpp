@@ -20,7 +20,7 @@ Vec4 SlopeBetween(Vec4 before, Vec4 after) {
 
 KeyedValue::KeyedValue(const Keys<Vec4>& keys, Flow flow, float period) : flow_(flow) {
     if (keys.empty()) throw std::invalid_argument("it has no key");
-    for (const Key<Vec4>& key : keys) {
+    for (const TimedValue<Vec4>& key : keys) {
         if (!knots_.empty() && key.time <= knots_.back().time) {
             throw std::invalid_argument("the times of its keys do not rise");
         }

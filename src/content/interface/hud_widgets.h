@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/interface/widgets.h"
+#include "engine/addons/minimap/map.h"
+#include "engine/addons/minimap/radar.h"
+#include "engine/addons/touch/desktop.h"
+#include "engine/addons/touch/joystick.h"
+#include "engine/addons/touch/look_pad.h"
+
+// The widgets of play: touch controls, their keys, and the minimaps.
+namespace bw::Widgets {
+
+/// About 220 units square suits it. Touches a little outside its base still take it.
+Joystick& AddJoystick(Object& parent, std::string name, const Spot& spot);
+/// Clear, and as large as its parent. Add it before the controls that lie over it.
+LookPad& AddLookPad(Object& parent, std::string name);
+
+/// Lets `key` press the control, and adds the key's cap below it as its last child.
+KeyBinding& BindKey(Object& control, Key key);
+
+/// A round map with its rim; set its `player` and `picture`.
+MapView& AddMap(Object& parent, std::string name, const Spot& spot);
+/// As large as its parent; set its `player`.
+RadarView& AddRadar(Object& parent, std::string name);
+
+/// These give an object of the scene its marker.
+MapItem& MarkOnMap(Object& object, Icon icon, Color color, float size = 16);
+RadarItem& MarkOnRadar(Object& object, Icon icon, Color color);
+
+}  // namespace bw::Widgets

@@ -37,7 +37,9 @@ LookPad& AddLookPad(Object& parent, std::string name) {
 KeyBinding& BindKey(Object& control, Key key) {
     const std::string text(KeyLabel(key));
     const Vec2 size{kCapHeight + kCapWidthPerLetter * (static_cast<float>(text.size()) - 1), kCapHeight};
-    Object& cap = AddImage(control, "Key", Spot::At(Anchor::kBottom, {}, size), Skin::Rounded(), Theme::kPaper).object();
+    Object& cap =
+        AddImage(control, "Key", Spot::At(Anchor::kBottom, {}, size), Skin::Rounded(), Theme::kPaper)
+            .object();
     Label& label = AddLabel(cap, "Text", Spot::Fill({2, 0}), text, kCapTextSize);
     label.typeface = Typeface::Bold;
     label.color = Theme::kNight;
@@ -50,7 +52,8 @@ KeyBinding& BindKey(Object& control, Key key) {
 
 MapView& AddMap(Object& parent, std::string name, const Spot& spot) {
     Object& frame = AddArea(parent, std::move(name), spot);
-    auto& map = AddArea(frame, "Ground", Spot::Span(Vec2{kMapRimShare}, Vec2{1 - kMapRimShare})).Add<MapView>();
+    auto& map =
+        AddArea(frame, "Ground", Spot::Span(Vec2{kMapRimShare}, Vec2{1 - kMapRimShare})).Add<MapView>();
     map.backdrop = Theme::kPanel.WithAlpha(0.8f);
     map.playerArrow = MarkerSprite(Icon::Arrow);
     AddImage(frame, "Rim", Spot::Fill(), Skin::MapRim());

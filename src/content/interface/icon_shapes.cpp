@@ -58,12 +58,14 @@ Silhouette Cartridge() {
 }
 
 Silhouette Ammunition() {
-    return Placed(Cartridge(), 0.82f, {-30, 0}) + Placed(Cartridge(), 0.82f) + Placed(Cartridge(), 0.82f, {30, 0});
+    return Placed(Cartridge(), 0.82f, {-30, 0}) + Placed(Cartridge(), 0.82f) +
+           Placed(Cartridge(), 0.82f, {30, 0});
 }
 
 Silhouette Pistol() {
-    const Path body("M12 24 16 24 17 20 22 20 23 24 86 24 88 20 92 20 93 24 96 24 96 41 72 41 70 46 42 46 "
-                    "37 58 33 83 8 83 6 79 17 48 Q17 42 7 41 L12 36Z");
+    const Path body(
+        "M12 24 16 24 17 20 22 20 23 24 86 24 88 20 92 20 93 24 96 24 96 41 72 41 70 46 42 46 "
+        "37 58 33 83 8 83 6 79 17 48 Q17 42 7 41 L12 36Z");
     return {body + Line("M38 59 52 59 Q62 58 61 45", 4.5f) + Line("M48 45 Q47 50 50 53", 3.5f),
             Line("M22 29 20 36 M29 29 27 36 M36 29 34 36", 2.5f) + Path::Box({52, 28}, {16, 4}, 1)};
 }
@@ -89,7 +91,8 @@ Path Magnifier(std::string_view sign) {
 Silhouette Knife() {
     const Path blade("M41 -6 Q62 12 62 34 L62 60 42 60 42 22 Q45 10 41 -6Z");
     const Path hilt = Path::Box({31, 62}, {40, 7}, 3) + Path::Box({43, 69}, {17, 36}, 6);
-    return Turned({blade + hilt, Line("M49 28 49 53", 3) + Line("M42 79 61 79 M42 87 61 87 M42 95 61 95", 2.2f)}, 45);
+    return Turned(
+        {blade + hilt, Line("M49 28 49 53", 3) + Line("M42 79 61 79 M42 87 61 87 M42 95 61 95", 2.2f)}, 45);
 }
 
 Silhouette Fist() {
@@ -100,9 +103,10 @@ Silhouette Fist() {
 }
 
 Silhouette Dynamite() {
-    const Path sticks = Path::Box({17, 32}, {19, 64}, 4) + Path::Box({39, 28}, {19, 68}, 4) + Path::Box({61, 32}, {19, 64}, 4);
-    return {sticks + Line("M48 28 Q48 8 68 14", 4.5f) + Path::Star({80, 15}, 14, 5.5f, 7), Path::Box({10, 53}, {80, 20}),
-            Path::Box({13, 56.5f}, {71, 13}, 2)};
+    const Path sticks = Path::Box({17, 32}, {19, 64}, 4) + Path::Box({39, 28}, {19, 68}, 4) +
+                        Path::Box({61, 32}, {19, 64}, 4);
+    return {sticks + Line("M48 28 Q48 8 68 14", 4.5f) + Path::Star({80, 15}, 14, 5.5f, 7),
+            Path::Box({10, 53}, {80, 20}), Path::Box({13, 56.5f}, {71, 13}, 2)};
 }
 
 Silhouette Grenade() {
@@ -115,7 +119,8 @@ Silhouette Grenade() {
 
 Path Dive(float degrees) {
     const Path arrow = Soft(Path("M50 7 86 45 64 45 64 62 36 62 36 45 14 45Z"), 4);
-    return (arrow + Path::Box({34, 70}, {32, 10}, 2) + Path::Box({34, 86}, {32, 7}, 2)).Turned(degrees, kMiddle);
+    return (arrow + Path::Box({34, 70}, {32, 10}, 2) + Path::Box({34, 86}, {32, 7}, 2))
+        .Turned(degrees, kMiddle);
 }
 
 Path GetUp() {
@@ -124,7 +129,8 @@ Path GetUp() {
 }
 
 Path Vault() {
-    return Person({36, 13}, "M37 32 50 46", "M34 33 30 60 M41 30 62 24", "M52 47 72 40 90 50 M52 48 70 54 86 66") +
+    return Person({36, 13}, "M37 32 50 46", "M34 33 30 60 M41 30 62 24",
+                  "M52 47 72 40 90 50 M52 48 70 54 86 66") +
            Path::Box({14, 67}, {46, 28}, 3);
 }
 
@@ -145,30 +151,35 @@ Path Hourglass() {
 // What the player meets.
 
 Silhouette Dog() {
-    const Path head("M30 4 44 26 50 8 58 30 Q66 34 69 42 L94 50 Q98 56 91 62 L66 63 86 70 Q84 76 76 76 L58 74 "
-                    "Q54 84 56 96 L6 80 Q14 52 26 34Z");
+    const Path head(
+        "M30 4 44 26 50 8 58 30 Q66 34 69 42 L94 50 Q98 56 91 62 L66 63 86 70 Q84 76 76 76 L58 74 "
+        "Q54 84 56 96 L6 80 Q14 52 26 34Z");
     return {head, Path("M53 41 62 43 60 48Z") + Line("M8 68 58 84", 4) + Path("M33 18 38 30 32 33Z")};
 }
 
 Silhouette Enemy() {
     const Path helmet("M12 52 Q20 46 20 36 Q22 8 50 8 Q78 8 80 36 Q80 46 88 52 L72 54 68 42 32 42 28 54Z");
-    return Path(helmet + Path("M35 46 65 46 67 56 Q62 72 50 73 Q38 72 33 56Z M10 95 Q12 78 36 74 L50 84 64 74 Q88 78 90 95Z"));
+    return Path(
+        helmet +
+        Path("M35 46 65 46 67 56 Q62 72 50 73 Q38 72 33 56Z M10 95 Q12 78 36 74 L50 84 64 74 Q88 78 90 95Z"));
 }
 
 Silhouette Skull() {
     return {Path::Circle({50, 42}, 37) + Path::Box({30, 60}, {40, 34}, 7),
-            Symmetric(Path::Circle({35, 49}, 10.5f) + Line("M43 83 43 96", 3.5f)) + Path("M50 60 56 72 44 72Z") +
-                Path::Star({55, 23}, 11, 4.5f, 6)};
+            Symmetric(Path::Circle({35, 49}, 10.5f) + Line("M43 83 43 96", 3.5f)) +
+                Path("M50 60 56 72 44 72Z") + Path::Star({55, 23}, 11, 4.5f, 6)};
 }
 
 Silhouette Tank() {
-    const Path turret = Path("M26 42 31 27 56 27 64 42Z") + Path::Box({36, 21}, {13, 7}, 2) + Line("M58 34 95 31", 6);
+    const Path turret =
+        Path("M26 42 31 27 56 27 64 42Z") + Path::Box({36, 21}, {13, 7}, 2) + Line("M58 34 95 31", 6);
     return {turret + Path("M6 56 13 45 78 45 92 56Z") + Path::Box({4, 59}, {90, 23}, 11.5f),
             Line("M17 70.5 M33 70.5 M49 70.5 M65 70.5 M81 70.5", 11)};
 }
 
 Silhouette SecurityCamera() {
-    const Path body = (Path::Box({16, 22}, {58, 30}, 4) + Path("M77 31 92 24 92 50 77 43Z")).Turned(18, kMiddle);
+    const Path body =
+        (Path::Box({16, 22}, {58, 30}, 4) + Path("M77 31 92 24 92 50 77 43Z")).Turned(18, kMiddle);
     return {body + Line("M42 52 36 74 12 74", 7) + Path::Box({5, 58}, {9, 32}, 2), Path::Circle({32, 30}, 4)};
 }
 
@@ -196,11 +207,13 @@ Silhouette Gear() {
 }
 
 Path Globe() {
-    return Ring(41, 6.5f) + Path::Circle(kMiddle, 41).Scaled({0.45f, 1}, kMiddle).Stroked(5) + Line("M13 36 87 36 M13 64 87 64", 5);
+    return Ring(41, 6.5f) + Path::Circle(kMiddle, 41).Scaled({0.45f, 1}, kMiddle).Stroked(5) +
+           Line("M13 36 87 36 M13 64 87 64", 5);
 }
 
 Path Cart() {
-    return Line("M6 14 20 14 33 68 82 68", 7.5f) + Soft(Path("M25 27 91 27 83 54 31 54Z"), 4) + Line("M39 85 M76 85", 16);
+    return Line("M6 14 20 14 33 68 82 68", 7.5f) + Soft(Path("M25 27 91 27 83 54 31 54Z"), 4) +
+           Line("M39 85 M76 85", 16);
 }
 
 Path Speaker() {
@@ -248,7 +261,8 @@ Silhouette ShapeOf(Icon icon) {
             return Person({53, 11}, "M51 31 48 54", "M53 30 60 46 72 53 M49 29 36 41 32 55",
                           "M49 56 61 73 66 93 M47 56 43 75 31 92");
         case Icon::Crouch:
-            return Person({58, 20}, "M50 39 38 62", "M52 39 64 52 80 45", "M39 65 63 67 61 89 M38 65 37 88 16 89");
+            return Person({58, 20}, "M50 39 38 62", "M52 39 64 52 80 45",
+                          "M39 65 63 67 61 89 M38 65 37 88 16 89");
         case Icon::Vault: return Vault();
         case Icon::Cover: return Shield();
         case Icon::PickUp: return PickUp();
@@ -259,7 +273,8 @@ Silhouette ShapeOf(Icon icon) {
         case Icon::Enemy: return Enemy();
         case Icon::HeadShot: return Skull();
         case Icon::Hostage:
-            return Person({50, 20}, "M50 41 50 60", "M46 39 27 30 29 9 M54 39 73 30 71 9", "M46 62 41 92 M54 62 59 92");
+            return Person({50, 20}, "M50 41 50 60", "M46 39 27 30 29 9 M54 39 73 30 71 9",
+                          "M46 62 41 92 M54 62 59 92");
         case Icon::Tank: return Tank();
         case Icon::Camera: return SecurityCamera();
         case Icon::Fuel: return FuelCan();
@@ -267,7 +282,8 @@ Silhouette ShapeOf(Icon icon) {
             return {Path("M50 5 C70 5 85 42 85 62 C85 106 15 106 15 62 C15 42 30 5 50 5Z"),
                     Line("M14 52 32 60 42 47 56 61 67 48 86 56", 4)};
         case Icon::Objective:
-            return Line("M20 9 20 92", 8) + Path("M27 14 Q42 5 56 14 Q72 23 89 14 L89 54 Q72 63 56 54 Q42 45 27 54Z");
+            return Line("M20 9 20 92", 8) +
+                   Path("M27 14 Q42 5 56 14 Q72 23 89 14 L89 54 Q72 63 56 54 Q42 45 27 54Z");
         case Icon::Timer: return Stopwatch();
         case Icon::Crosshair: return Line("M50 6 50 30", 5).Repeated(4, kMiddle) + Path::Circle(kMiddle, 4);
         case Icon::TargetLock:
@@ -275,30 +291,37 @@ Silhouette ShapeOf(Icon icon) {
         case Icon::PainArc: return Path("M4 62 Q22 44 40 41 L50 24 60 41 Q78 44 96 62 Q50 44 4 62Z");
         case Icon::Arrow: return Soft(Path("M50 8 85 88 50 69 15 88Z"), 4);
         case Icon::Dot: return Path::Circle(kMiddle, 40);
-        case Icon::Diamond: return {Path("M50 3 97 50 50 97 3 50Z"), Path("M50 20 80 50 50 80 20 50Z"), Path("M50 33 67 50 50 67 33 50Z")};
+        case Icon::Diamond:
+            return {Path("M50 3 97 50 50 97 3 50Z"), Path("M50 20 80 50 50 80 20 50Z"),
+                    Path("M50 33 67 50 50 67 33 50Z")};
         case Icon::Hand: return PointingHand();
 
         case Icon::Pause: return Symmetric(Path::Box({22, 15}, {20, 70}, 4));
         case Icon::Play: return Soft(Path("M28 15 86 50 28 85Z"), 8);
-        case Icon::Skip: return Soft(Path("M10 24 42 50 10 76Z M46 24 78 50 46 76Z")) + Line("M87 24 87 76", 9);
+        case Icon::Skip:
+            return Soft(Path("M10 24 42 50 10 76Z M46 24 78 50 46 76Z")) + Line("M87 24 87 76", 9);
         case Icon::Back: return Line("M62 14 28 50 62 86", 15);
         case Icon::Next: return Line("M38 14 72 50 38 86", 15);
         case Icon::Retry: return TurningArrow(34, 11).Moved({0, 3});
         case Icon::Home:
-            return {Soft(Path("M50 10 92 50 79 50 79 87 21 87 21 50 8 50Z"), 4), Path::Box({40, 60}, {20, 40}, 3)};
+            return {Soft(Path("M50 10 92 50 79 50 79 87 21 87 21 50 8 50Z"), 4),
+                    Path::Box({40, 60}, {20, 40}, 3)};
         case Icon::Levels: return Path::Box({12, 12}, {34, 34}, 5).Repeated(4, kMiddle);
         case Icon::Shop: return Cart();
         case Icon::Settings: return Gear();
         case Icon::Language: return Globe();
         case Icon::Quit: return (Path::Arc({50, 55}, 34, 38, 322) + Path("M50 10 50 48")).Stroked(11);
-        case Icon::Sound: return Speaker() + (Path::Arc(kMiddle, 20, 45, 135) + Path::Arc(kMiddle, 39, 42, 138)).Stroked(7.5f);
+        case Icon::Sound:
+            return Speaker() +
+                   (Path::Arc(kMiddle, 20, 45, 135) + Path::Arc(kMiddle, 39, 42, 138)).Stroked(7.5f);
         case Icon::Muted: return Speaker() + Line("M65 37 91 63 M91 37 65 63", 8);
         case Icon::Music: return Notes();
         case Icon::Tick: return Line("M14 54 39 78 87 24", 16);
         case Icon::Cross: return Line("M21 21 79 79 M79 21 21 79", 15);
         case Icon::Lock: return Padlock();
         case Icon::Star: return Soft(Path::Star({50, 54}, 46, 20, 5), 3);
-        case Icon::Coin: return {Path::Circle(kMiddle, 45), Ring(35, 3.5f) + Path::Star({50, 51}, 25, 10.5f, 5)};
+        case Icon::Coin:
+            return {Path::Circle(kMiddle, 45), Ring(35, 3.5f) + Path::Star({50, 51}, 25, 10.5f, 5)};
         case Icon::Count: break;
     }
     throw std::invalid_argument("no such icon");

@@ -17,9 +17,11 @@ Silhouette Shrunk(Icon icon, float factor) {
 
 void PaintFace(Painter& painter, Icon icon, Color disc) {
     const Color top = Lerp(disc, Theme::kKhaki, 0.2f);
-    painter.Fill(Path::Circle(kMiddle, 49.5f), Ink::Gradient({0, 0}, top.WithAlpha(0.62f), {0, 100}, disc.WithAlpha(0.74f)));
-    painter.Stroke(Path::Circle(kMiddle, 46.5f), 2.4f,
-                   Ink::Gradient({0, 0}, Theme::kPaper.WithAlpha(0.9f), {0, 100}, Theme::kKhaki.WithAlpha(0.65f)));
+    painter.Fill(Path::Circle(kMiddle, 49.5f),
+                 Ink::Gradient({0, 0}, top.WithAlpha(0.62f), {0, 100}, disc.WithAlpha(0.74f)));
+    painter.Stroke(
+        Path::Circle(kMiddle, 46.5f), 2.4f,
+        Ink::Gradient({0, 0}, Theme::kPaper.WithAlpha(0.9f), {0, 100}, Theme::kKhaki.WithAlpha(0.65f)));
     const Silhouette shape = Shrunk(icon, 0.64f);
     painter.Fill(shape.With([](const Path& path) { return path.Moved({0, 1.8f}); }), kBlack.WithAlpha(0.45f));
     painter.Fill(shape, Theme::kPaper);
@@ -50,7 +52,8 @@ SpritePtr MarkerSprite(Icon icon) {
 
 SpritePtr ButtonFace(Icon icon, Color disc) {
     static std::map<std::tuple<Icon, float, float, float>, SpritePtr> kept;
-    return Kept(kept, {icon, disc.r, disc.g, disc.b}, [=](Painter& painter) { PaintFace(painter, icon, disc); });
+    return Kept(kept, {icon, disc.r, disc.g, disc.b},
+                [=](Painter& painter) { PaintFace(painter, icon, disc); });
 }
 
 }  // namespace bw

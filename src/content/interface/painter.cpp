@@ -34,7 +34,8 @@ std::vector<std::vector<Crossing>> Crossings(const Path& path, Vec2 scale, int s
             const Vec2 b = line[(i + 1) % line.size()] * scale;
             const int winding = (a.y < b.y) == clockwise ? 1 : -1;
             for (int scan = scanAfter(std::min(a.y, b.y)); scan < scanAfter(std::max(a.y, b.y)); ++scan) {
-                scans[scan].push_back({Lerp(a.x, b.x, Fraction(a.y, b.y, static_cast<float>(scan) + 0.5f)), winding});
+                scans[scan].push_back(
+                    {Lerp(a.x, b.x, Fraction(a.y, b.y, static_cast<float>(scan) + 0.5f)), winding});
             }
         }
     }
@@ -72,7 +73,8 @@ void Painter::Fill(const Silhouette& shape, const Ink& ink, float spread) {
     Coverage coverage = Cover(shape.solid);
     const Coverage holes = Cover(shape.holes);
     const Coverage inlay = Cover(shape.inlay);
-    for (size_t i = 0; i < coverage.size(); ++i) coverage[i] = Saturate(coverage[i] * (1 - holes[i]) + inlay[i]);
+    for (size_t i = 0; i < coverage.size(); ++i)
+        coverage[i] = Saturate(coverage[i] * (1 - holes[i]) + inlay[i]);
     if (spread > 0) coverage = Widened(coverage, spread * scale_.x);
 
     for (int y = 0, i = 0; y < pixels_.y; ++y) {

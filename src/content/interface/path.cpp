@@ -86,7 +86,7 @@ Path Path::Box(Vec2 topLeft, Vec2 size, float cornerRadius) {
     Path box;
     std::vector<Vec2>& line = box.lines.emplace_back();
     float angle = 0;
-    for (const Vec2 corner : {Vec2{far.x, near.y}, far, Vec2{near.x, far.y}, near}) {
+    for (const Vec2& corner : {Vec2{far.x, near.y}, far, Vec2{near.x, far.y}, near}) {
         const Path arc = Arc(corner, cornerRadius, angle, angle + 90);
         line.insert(line.end(), arc.lines[0].begin(), arc.lines[0].end());
         angle += 90;
@@ -138,7 +138,8 @@ Path Path::Turned(float degrees, Vec2 about) const {
 
 Path Path::Repeated(int count, Vec2 about) const {
     Path all;
-    for (int i = 0; i < count; ++i) all = all + Turned(360 * static_cast<float>(i) / static_cast<float>(count), about);
+    for (int i = 0; i < count; ++i)
+        all = all + Turned(360 * static_cast<float>(i) / static_cast<float>(count), about);
     return all;
 }
 

@@ -16,8 +16,14 @@ Path CutSquare(float inset, float cut) {
     const float near = inset;
     const float far = kPlateSize.x - inset;
     Path square;
-    square.lines = {{{near + cut, near}, {far - cut, near}, {far, near + cut}, {far, far - cut},
-                     {far - cut, far}, {near + cut, far}, {near, far - cut}, {near, near + cut}}};
+    square.lines = {{{near + cut, near},
+                     {far - cut, near},
+                     {far, near + cut},
+                     {far, far - cut},
+                     {far - cut, far},
+                     {near + cut, far},
+                     {near, far - cut},
+                     {near, near + cut}}};
     return square;
 }
 
@@ -34,7 +40,8 @@ void PaintPanel(Painter& painter) {
 void PaintPlate(Painter& painter) {
     painter.Fill(CutSquare(0, 8), kWhite.Shaded(0.2f));
     painter.Fill(CutSquare(1.5f, 7.1f), Ink::Gradient({0, 2}, kWhite, {0, 46}, kWhite.Shaded(0.5f)));
-    painter.Fill(CutSquare(4, 5.7f), Ink::Gradient({0, 4}, kWhite.Shaded(0.86f), {0, 44}, kWhite.Shaded(0.7f)));
+    painter.Fill(CutSquare(4, 5.7f),
+                 Ink::Gradient({0, 4}, kWhite.Shaded(0.86f), {0, 44}, kWhite.Shaded(0.7f)));
 }
 
 void PaintGauge(Painter& painter) {
@@ -44,7 +51,8 @@ void PaintGauge(Painter& painter) {
 void PaintKnob(Painter& painter) {
     painter.Fill(Path::Circle(kMiddle, 49), kBlack.WithAlpha(0.55f));
     painter.Fill(Path::Circle(kMiddle, 45), Ink::Gradient({0, 5}, kWhite, {0, 95}, kWhite.Shaded(0.62f)));
-    painter.Fill(Path::Circle(kMiddle, 33), Ink::Gradient({0, 17}, kWhite.Shaded(0.76f), {0, 83}, kWhite.Shaded(0.94f)));
+    painter.Fill(Path::Circle(kMiddle, 33),
+                 Ink::Gradient({0, 17}, kWhite.Shaded(0.76f), {0, 83}, kWhite.Shaded(0.94f)));
 }
 
 void PaintStickBase(Painter& painter) {
@@ -56,7 +64,8 @@ void PaintStickBase(Painter& painter) {
 
 void PaintMapRim(Painter& painter) {
     painter.Fill(Band(49.5f, 45), Theme::kNight);
-    painter.Fill(Band(48.4f, 46.6f), Ink::Gradient({0, 0}, Theme::kPaper, {0, 100}, Theme::kKhaki.Shaded(0.8f)));
+    painter.Fill(Band(48.4f, 46.6f),
+                 Ink::Gradient({0, 0}, Theme::kPaper, {0, 100}, Theme::kKhaki.Shaded(0.8f)));
     painter.Fill(Path("M50 50 25 12.5 Q50 -2 75 12.5Z"),
                  Ink::Glow(kMiddle, 0, Theme::kPaper.WithAlpha(0.3f), 46, Theme::kPaper.WithAlpha(0)));
 }
@@ -80,8 +89,8 @@ SpritePtr Plate() {
 }
 
 SpritePtr Rounded() {
-    static const SpritePtr sprite =
-        PaintedSprite(Vec2{16}, [](Painter& painter) { painter.Fill(Path::Box({}, Vec2{16}, 5), kWhite); }, 6);
+    static const SpritePtr sprite = PaintedSprite(
+        Vec2{16}, [](Painter& painter) { painter.Fill(Path::Box({}, Vec2{16}, 5), kWhite); }, 6);
     return sprite;
 }
 
@@ -92,18 +101,23 @@ SpritePtr Gauge() {
 
 SpritePtr Frame() {
     static const SpritePtr sprite = PaintedSprite(
-        kPlateSize, [](Painter& painter) { painter.Fill({CutSquare(0, 8), CutSquare(3, 6.3f)}, kWhite); }, kPlateBorder);
+        kPlateSize,
+        [](Painter& painter) {
+            painter.Fill({CutSquare(0, 8), CutSquare(3, 6.3f)}, kWhite);
+        },
+        kPlateBorder);
     return sprite;
 }
 
 SpritePtr Disc() {
-    static const SpritePtr sprite =
-        PaintedSprite(kRoundSize, [](Painter& painter) { painter.Fill(Path::Circle(kMiddle, 49.5f), kWhite); });
+    static const SpritePtr sprite = PaintedSprite(
+        kRoundSize, [](Painter& painter) { painter.Fill(Path::Circle(kMiddle, 49.5f), kWhite); });
     return sprite;
 }
 
 SpritePtr Ring() {
-    static const SpritePtr sprite = PaintedSprite(kRoundSize, [](Painter& painter) { painter.Fill(Band(49.5f, 43), kWhite); });
+    static const SpritePtr sprite =
+        PaintedSprite(kRoundSize, [](Painter& painter) { painter.Fill(Band(49.5f, 43), kWhite); });
     return sprite;
 }
 

@@ -66,7 +66,8 @@ Label& AddTitle(Object& parent, std::string name, const Spot& spot, std::string 
     return label;
 }
 
-Label& AddLabel(Object& parent, std::string name, const Spot& spot, std::string text, float size, Label::Align align) {
+Label& AddLabel(Object& parent, std::string name, const Spot& spot, std::string text, float size,
+                Label::Align align) {
     auto& label = AddArea(parent, std::move(name), spot).Add<Label>();
     label.SetText(std::move(text));
     label.size = size;
@@ -75,7 +76,8 @@ Label& AddLabel(Object& parent, std::string name, const Spot& spot, std::string 
     return label;
 }
 
-Label& AddHudLabel(Object& parent, std::string name, const Spot& spot, std::string text, float size, Label::Align align) {
+Label& AddHudLabel(Object& parent, std::string name, const Spot& spot, std::string text, float size,
+                   Label::Align align) {
     Label& label = AddLabel(parent, std::move(name), spot, std::move(text), size, align);
     label.typeface = Typeface::Bold;
     label.outline = Theme::kNight.WithAlpha(0.8f);
@@ -105,7 +107,8 @@ Image& AddBar(Object& parent, std::string name, const Spot& spot, Color color) {
 
 Toggle& AddToggle(Object& parent, std::string name, const Spot& spot, bool on) {
     Object& box = AddSolid(parent, std::move(name), spot, Skin::Plate(), Theme::kNight.Shaded(2));
-    Object& tick = AddIcon(box, "Tick", Spot::Span(Vec2{0.18f}, Vec2{0.82f}), Icon::Tick, Theme::kGold).object();
+    Object& tick =
+        AddIcon(box, "Tick", Spot::Span(Vec2{0.18f}, Vec2{0.82f}), Icon::Tick, Theme::kGold).object();
     AddImage(box, "Frame", Spot::Fill(), Skin::Frame(), Theme::kKhaki.Shaded(0.8f));
     auto& toggle = box.Add<Toggle>();
     toggle.onMark = tick;

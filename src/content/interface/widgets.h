@@ -28,19 +28,23 @@ Object& AddPanel(Object& parent, std::string name, const Spot& spot);
 Object& AddVeil(Object& parent, std::string name, float opacity = 0.65f);
 
 /// One line in stencil letters.
-Label& AddTitle(Object& parent, std::string name, const Spot& spot, std::string text, float size = Theme::kTitleSize);
-Label& AddLabel(Object& parent, std::string name, const Spot& spot, std::string text, float size = Theme::kTextSize,
-                Label::Align align = Label::Align::Center);
+Label& AddTitle(Object& parent, std::string name, const Spot& spot, std::string text,
+                float size = Theme::kTitleSize);
+Label& AddLabel(Object& parent, std::string name, const Spot& spot, std::string text,
+                float size = Theme::kTextSize, Label::Align align = Label::Align::Center);
 /// Bold and outlined, to be read over the picture.
-Label& AddHudLabel(Object& parent, std::string name, const Spot& spot, std::string text, float size = Theme::kTextSize,
-                   Label::Align align = Label::Align::Center);
+Label& AddHudLabel(Object& parent, std::string name, const Spot& spot, std::string text,
+                   float size = Theme::kTextSize, Label::Align align = Label::Align::Center);
 
 /// Its own Image is the plate, whose colour may be changed; child 0 has the Label.
-Button& AddTextButton(Object& parent, std::string name, const Spot& spot, std::string text, Color color = Theme::kSlate);
+Button& AddTextButton(Object& parent, std::string name, const Spot& spot, std::string text,
+                      Color color = Theme::kSlate);
 /// The same with an icon as child 0.
-Button& AddIconButton(Object& parent, std::string name, const Spot& spot, Icon icon, Color color = Theme::kSlate);
+Button& AddIconButton(Object& parent, std::string name, const Spot& spot, Icon icon,
+                      Color color = Theme::kSlate);
 /// Its own Image is the whole face, which another ButtonFace can replace. It has no children.
-Button& AddRoundButton(Object& parent, std::string name, const Spot& spot, Icon icon, Color disc = Theme::kNight);
+Button& AddRoundButton(Object& parent, std::string name, const Spot& spot, Icon icon,
+                       Color disc = Theme::kNight);
 
 /// A groove with a bar in it. Returns the bar, which is the groove's child 0, full.
 Image& AddBar(Object& parent, std::string name, const Spot& spot, Color color = Theme::kHealthy);

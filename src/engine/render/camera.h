@@ -11,7 +11,7 @@ namespace bw {
 
 inline constexpr std::string_view kMainCameraTag = "MainCamera";
 
-/// What is done to the picture once a camera has drawn. See addons/overlays for the timed ones.
+/// What is done to the picture once all the cameras have drawn. See addons/overlays for the timed ones.
 struct CameraEffects {
     /// A ring that bends the picture. Lengths are shares of the screen's height.
     struct Ripple {

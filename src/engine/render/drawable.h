@@ -13,6 +13,8 @@ public:
 
     Material material;
     bool castsShadow = true;  ///< See-through materials never do.
+    /// Not drawn beyond this many metres from the camera. For small clutter.
+    float drawDistance = kInfinity;
 
     Kind kind() const { return kind_; }
     /// It was inside some live camera's view at the end of the last frame.
@@ -29,9 +31,11 @@ protected:
 private:
     friend class Stage;
 
+    void SetVisible(bool visible);
+
     Kind kind_;
     bool visible_ = false;
-    int slot_ = -1;
+    size_t slot_ = 0;  ///< Its place in the stage's list.
 };
 
 }  // namespace bw

@@ -9,18 +9,18 @@ namespace bw {
 class Model final : public Drawable {
 public:
     /// Static models are merged with their neighbours of the same material, and cost no draw call of
-    /// their own. Hiding, moving or re-layering one works but redoes that merge; its material is read
-    /// only when it is enabled, and it gets no visibility notices.
+    /// their own. Hiding, moving or re-layering one works but redoes that merge; after changing its
+    /// material, switch it off and on. It gets no visibility notices.
     enum class Mobility { Movable, Static };
 
     explicit Model(MeshPtr mesh = nullptr, Material look = {}, Mobility mobility = Mobility::Movable);
 
-    /// Not drawn beyond this many metres from the camera. For small clutter.
-    float drawDistance = kInfinity;
-
     const MeshPtr& mesh() const { return mesh_; }
     void SetMesh(MeshPtr mesh);
     bool isStatic() const { return mobility_ == Mobility::Static; }
+
+    /// Changes whenever a static model does, and is never the same for two of them.
+    std::uint64_t revision() const { return revision_; }
 
     Bounds bounds() const override;
 
@@ -35,6 +35,7 @@ private:
     MeshPtr mesh_;
     Bounds meshBounds_;
     Mobility mobility_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace bw

@@ -19,6 +19,7 @@ struct Particle {
     float spin = 0;
     float age = 0;
     float lifetime = 1;
+    bool fresh = true;  ///< Not shown yet.
 };
 
 /// Smoke, sparks, dust and tracers: small pictures that face the camera. They move in scaled time,

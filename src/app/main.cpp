@@ -9,6 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -22,12 +24,14 @@ constexpr int kUnfocusedFrameRate = 10;
 void Play(const Options& options) {
     Window window(options.window);
     SoundOutput sound;
+    Renderer renderer;
     World world(std::random_device{}());
     Preferences::Open(options.profileFolder);
     Display::SetSize(window.pixelSize());
     AddGameScenes();
     Scenes::Load(0);
 
+    DrawList interface;
     FramePacer pacer;
     for (;;) {
         const float seconds =
@@ -35,6 +39,9 @@ void Play(const Options& options) {
         if (!window.PumpEvents()) return;
         world.Step(seconds);
         sound.Update();
+        interface.Clear();
+        Ui::Paint(interface);
+        renderer.Draw(interface);
         window.Present();
     }
 }

@@ -10,10 +10,10 @@
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/ui.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace bw {
 namespace {

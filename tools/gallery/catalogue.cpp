@@ -18,10 +18,14 @@ Bitmap ShootModel(Studio& studio, const Template& build) {
 
     const bool tall = box.size().y > 1.3f * std::max(box.size().x, box.size().z);
     const bool single = wishes.brief || wishes.yaw || wishes.eye;
-    studio.PreferSize(wishes.brief ? IVec2{400, 360} : single ? IVec2{1280, 900} : tall ? IVec2{420, 800} : IVec2{760, 480});
+    studio.PreferSize(wishes.brief ? IVec2{400, 360}
+                      : single     ? IVec2{1280, 900}
+                      : tall       ? IVec2{420, 800}
+                                   : IVec2{760, 480});
 
     std::vector<Bitmap> pictures;
-    for (const Vec2& angles : {Vec2{35, 14}, Vec2{90, 3}, Vec2{205, 24}, Vec2{tall ? 0 : -50, tall ? 3 : 45}}) {
+    for (const Vec2& angles :
+         {Vec2{35, 14}, Vec2{90, 3}, Vec2{205, 24}, Vec2{tall ? 0 : -50, tall ? 3 : 45}}) {
         studio.Frame(box, angles.x, angles.y);
         pictures.push_back(studio.Shoot());
         if (single) break;
@@ -30,7 +34,8 @@ Bitmap ShootModel(Studio& studio, const Template& build) {
 }
 
 /// Plays a fresh copy, and hands it to `visit` at each pose.
-void PlayStrip(Studio& studio, const Template& build, const Strip& strip, const std::function<void(Object&)>& visit) {
+void PlayStrip(Studio& studio, const Template& build, const Strip& strip,
+               const std::function<void(Object&)>& visit) {
     Object& subject = Spawn(build);
     studio.PlayFrames(studio.wishes().frames.value_or(1));
     for (int pose = 0; pose < strip.poses; ++pose) {
@@ -53,7 +58,8 @@ Bitmap ShootClip(Studio& studio, const Template& build, const Strip& strip) {
 
     std::vector<Bitmap> pictures;
     PlayStrip(studio, build, strip, [&](Object& subject) {
-        studio.Frame({room.min + Flat(subject.position()), room.max + Flat(subject.position())}, strip.yaw, strip.pitch);
+        studio.Frame({room.min + Flat(subject.position()), room.max + Flat(subject.position())}, strip.yaw,
+                     strip.pitch);
         pictures.push_back(studio.Shoot());
     });
     return Sheet(pictures, wide ? 4 : 8);
@@ -67,7 +73,8 @@ Catalogue& Catalogue::All() {
 }
 
 void Catalogue::Add(const std::string& name, Entry entry) {
-    if (!entries_.emplace(name, std::move(entry)).second) throw std::logic_error("two gallery entries are named " + name);
+    if (!entries_.emplace(name, std::move(entry)).second)
+        throw std::logic_error("two gallery entries are named " + name);
 }
 
 void Catalogue::AddModel(const std::string& name, Template build) {
@@ -96,7 +103,8 @@ Bitmap ShootScene(Studio& studio, const std::string& scene, std::optional<Viewpo
     if (wishes.brief) studio.PreferSize({854, 480});
     Scenes::Load(scene);
     studio.PlayFrames(1);
-    if (Scenes::CurrentName() != scene) throw std::runtime_error(Concat("There is no scene \"", scene, "\"."));
+    if (Scenes::CurrentName() != scene)
+        throw std::runtime_error(Concat("There is no scene \"", scene, "\"."));
     studio.PlayFrames(wishes.frames.value_or(2));
 
     if (wishes.sky) Atmosphere::Current() = AtmosphereOf(*wishes.sky);

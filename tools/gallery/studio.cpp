@@ -39,7 +39,9 @@ Studio::Studio(Renderer& renderer, const Wishes& wishes) : renderer_(renderer), 
     AddGameScenes();
 }
 
-void Studio::PreferSize(IVec2 pixels) { Display::SetSize(wishes_.size.value_or(pixels)); }
+void Studio::PreferSize(IVec2 pixels) {
+    Display::SetSize(wishes_.size.value_or(pixels));
+}
 
 void Studio::BuildSet(float floorHeight) {
     constexpr float kReach = 700;
@@ -83,8 +85,10 @@ void Studio::Frame(const Bounds& box, float yaw, float pitch) {
     const Vec2 slope = Vec2{camera().aspect(), 1} * std::tan(Radians(kModelFieldOfView / 2)) / kMargin;
     float distance = 0;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 offset = Inverse(rotation) * (box.size() * (Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f));
-        distance = std::max({distance, std::abs(offset.x) / slope.x - offset.z, std::abs(offset.y) / slope.y - offset.z});
+        const Vec3 offset =
+            Inverse(rotation) * (box.size() * (Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f));
+        distance = std::max(
+            {distance, std::abs(offset.x) / slope.x - offset.z, std::abs(offset.y) / slope.y - offset.z});
     }
     camera().nearPlane = Clamp(distance / 20, 0.02f, 0.3f);
     Look(box.center() - rotation * kForward * distance, box.center(), kModelFieldOfView);
@@ -114,7 +118,8 @@ Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns) {
     const int count = static_cast<int>(pictures.size());
     columns = std::min(columns, count);
     IVec2 cell;
-    for (const Bitmap& picture : pictures) cell = glm::max(cell, IVec2{picture.width, picture.height} + kGutter);
+    for (const Bitmap& picture : pictures)
+        cell = glm::max(cell, IVec2{picture.width, picture.height} + kGutter);
     Bitmap sheet(cell.x * columns - kGutter, cell.y * ((count + columns - 1) / columns) - kGutter, kBlack);
     for (int i = 0; i < count; ++i) sheet.Paste(pictures[i], i % columns * cell.x, i / columns * cell.y);
     return sheet;

@@ -3,7 +3,9 @@
 namespace bw {
 namespace {
 
-Vec3 InSky(float compassDegrees, float elevationDegrees) { return FromEuler(-elevationDegrees, compassDegrees, 0) * kForward; }
+Vec3 InSky(float compassDegrees, float elevationDegrees) {
+    return FromEuler(-elevationDegrees, compassDegrees, 0) * kForward;
+}
 
 Atmosphere Morning() {
     return {.sun = {InSky(235, 36), {0.68f, 0.56f, 0.36f}},

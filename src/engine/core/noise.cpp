@@ -10,7 +10,8 @@ float BlendCorners(Vec2 point, std::uint32_t seed, auto wrap) {
     const IVec2 high = wrap(IVec2(floor) + 1);
     const float across = Smooth(point.x - floor.x);
     return Lerp(Lerp(CellNoise(low, seed), CellNoise({high.x, low.y}, seed), across),
-                Lerp(CellNoise({low.x, high.y}, seed), CellNoise(high, seed), across), Smooth(point.y - floor.y));
+                Lerp(CellNoise({low.x, high.y}, seed), CellNoise(high, seed), across),
+                Smooth(point.y - floor.y));
 }
 
 }  // namespace
@@ -29,7 +30,9 @@ float SmoothNoise(Vec2 point, std::uint32_t seed) {
 
 float TilingFractalNoise(Vec2 point, IVec2 cells, int octaves, std::uint32_t seed) {
     const Vec2 inSquare = glm::fract(point);
-    const auto wrap = [&](IVec2 cell) { return IVec2{cell.x < cells.x ? cell.x : 0, cell.y < cells.y ? cell.y : 0}; };
+    const auto wrap = [&](IVec2 cell) {
+        return IVec2{cell.x < cells.x ? cell.x : 0, cell.y < cells.y ? cell.y : 0};
+    };
     float sum = 0;
     float total = 0;
     float height = 1;

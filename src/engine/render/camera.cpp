@@ -10,7 +10,9 @@
 namespace bw {
 namespace {
 
-Vec2 ScreenSize() { return glm::max(Display::Size(), IVec2{1}); }
+Vec2 ScreenSize() {
+    return glm::max(Display::Size(), IVec2{1});
+}
 
 }  // namespace
 
@@ -21,7 +23,9 @@ Ref<Camera> Camera::Main() {
     return nullptr;
 }
 
-float Camera::aspect() const { return ScreenSize().x / ScreenSize().y; }
+float Camera::aspect() const {
+    return ScreenSize().x / ScreenSize().y;
+}
 
 Mat4 Camera::Projection() const {
     const Vec2 half = HalfExtentAt(nearPlane);
@@ -34,7 +38,9 @@ Ray Camera::ViewportRay(Vec2 point) const {
     return {FromViewport({point, nearPlane}), object().DirectionToWorld(Normalized(Vec3{slope, 1}))};
 }
 
-Ray Camera::ScreenRay(Vec2 pixel) const { return ViewportRay(pixel / ScreenSize()); }
+Ray Camera::ScreenRay(Vec2 pixel) const {
+    return ViewportRay(pixel / ScreenSize());
+}
 
 Vec3 Camera::ToViewport(Vec3 world) const {
     const Vec3 local = object().DirectionToLocal(world - object().position());
@@ -43,26 +49,35 @@ Vec3 Camera::ToViewport(Vec3 world) const {
     return {Vec2(local) / half * 0.5f + 0.5f, local.z};
 }
 
-Vec3 Camera::ToScreen(Vec3 world) const { return ToViewport(world) * Vec3{ScreenSize(), 1}; }
+Vec3 Camera::ToScreen(Vec3 world) const {
+    return ToViewport(world) * Vec3{ScreenSize(), 1};
+}
 
 Vec3 Camera::FromViewport(Vec3 point) const {
     const Vec3 local{(Vec2(point) * 2.0f - 1.0f) * HalfExtentAt(point.z), point.z};
     return object().position() + object().DirectionToWorld(local);
 }
 
-Vec3 Camera::FromScreen(Vec3 pixel) const { return FromViewport(pixel / Vec3{ScreenSize(), 1}); }
+Vec3 Camera::FromScreen(Vec3 pixel) const {
+    return FromViewport(pixel / Vec3{ScreenSize(), 1});
+}
 
-bool Camera::Sees(const Bounds& box) const { return View(*this).frustum.Touches(box); }
+bool Camera::Sees(const Bounds& box) const {
+    return View(*this).frustum.Touches(box);
+}
 
 void Camera::OnEnabled() {
     std::vector<Camera*>& cameras = Use<Stage>().cameras;
     cameras.insert(std::ranges::upper_bound(cameras, serial(), {}, &Camera::serial), this);
 }
 
-void Camera::OnDisabled() { std::erase(Use<Stage>().cameras, this); }
+void Camera::OnDisabled() {
+    std::erase(Use<Stage>().cameras, this);
+}
 
 Vec2 Camera::HalfExtentAt(float depth) const {
-    const float half = orthographic ? halfHeight : depth * std::tan(Radians(Clamp(fieldOfView, 0.1f, 179) / 2));
+    const float half =
+        orthographic ? halfHeight : depth * std::tan(Radians(Clamp(fieldOfView, 0.1f, 179) / 2));
     return {half * aspect(), half};
 }
 

@@ -9,7 +9,9 @@ Drawable::Drawable(Kind kind, Material look) : material(std::move(look)), kind_(
     SetStepOrder(kEngineStepOrder);
 }
 
-void Drawable::OnEnabled() { Use<Stage>().Add(*this); }
+void Drawable::OnEnabled() {
+    Use<Stage>().Add(*this);
+}
 
 void Drawable::OnDisabled() {
     Use<Stage>().Remove(*this);

@@ -5,8 +5,12 @@
 
 namespace bw {
 
-void Light::OnEnabled() { Use<Stage>().lights.push_back(this); }
+void Light::OnEnabled() {
+    Use<Stage>().lights.push_back(this);
+}
 
-void Light::OnDisabled() { std::erase(Use<Stage>().lights, this); }
+void Light::OnDisabled() {
+    std::erase(Use<Stage>().lights, this);
+}
 
 }  // namespace bw

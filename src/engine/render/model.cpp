@@ -40,9 +40,13 @@ void Model::OnDisabled() {
     NoteChange();
 }
 
-void Model::OnMoved() { NoteChange(); }
+void Model::OnMoved() {
+    NoteChange();
+}
 
-void Model::OnRearranged() { NoteChange(); }
+void Model::OnRearranged() {
+    NoteChange();
+}
 
 void Model::NoteChange() {
     if (isStatic()) revision_ = Use<Stage>().NoteStaticChange();

@@ -10,7 +10,8 @@ T OverLife(const std::vector<T>& keys, const Particle& particle, T otherwise) {
     if (keys.empty()) return otherwise;
     const float place = Fraction(0, particle.lifetime, particle.age) * static_cast<float>(keys.size() - 1);
     const auto before = static_cast<size_t>(place);
-    return Lerp(keys[before], keys[std::min(before + 1, keys.size() - 1)], place - static_cast<float>(before));
+    return Lerp(keys[before], keys[std::min(before + 1, keys.size() - 1)],
+                place - static_cast<float>(before));
 }
 
 /// Spread evenly over the directions within `degrees` of forward.
@@ -31,7 +32,8 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Stop() {
-    for (const Ref<ParticleEmitter>& emitter : object().GetAllInTree<ParticleEmitter>()) emitter->playing_ = false;
+    for (const Ref<ParticleEmitter>& emitter : object().GetAllInTree<ParticleEmitter>())
+        emitter->playing_ = false;
 }
 
 void ParticleEmitter::Emit(int count) {
@@ -51,13 +53,16 @@ Bounds ParticleEmitter::bounds() const {
     Bounds box;
     for (const Particle& particle : particles_) {
         const Vec3 center = followsObject ? object().PointToWorld(particle.position) : particle.position;
-        const float reach = SizeOf(particle) + (streakSeconds > 0 ? Length(particle.velocity) * streakSeconds : 0);
+        const float reach =
+            SizeOf(particle) + (streakSeconds > 0 ? Length(particle.velocity) * streakSeconds : 0);
         box.Add(Bounds{center - reach, center + reach});
     }
     return box;
 }
 
-void ParticleEmitter::OnCreate() { rng_ = Rng(serial()); }
+void ParticleEmitter::OnCreate() {
+    rng_ = Rng(serial());
+}
 
 void ParticleEmitter::OnEnabled() {
     Drawable::OnEnabled();

@@ -10,7 +10,9 @@
 namespace bw {
 namespace {
 
-IVec2 AtLeastOnePixel(IVec2 size) { return glm::max(size, IVec2{1}); }
+IVec2 AtLeastOnePixel(IVec2 size) {
+    return glm::max(size, IVec2{1});
+}
 
 /// In drawing order, without those whose picture a later one would wipe out.
 std::vector<const Camera*> CamerasToDraw(const Stage& stage) {
@@ -70,8 +72,8 @@ public:
 
 private:
     /// Goes straight to the screen when it can: every step between is a pass over all the pixels.
-    void DrawPicture(const Stage& stage, const std::vector<const Camera*>& cameras, const CameraEffects& effects,
-                     const gl::Canvas& screen) {
+    void DrawPicture(const Stage& stage, const std::vector<const Camera*>& cameras,
+                     const CameraEffects& effects, const gl::Canvas& screen) {
         const IVec2 size = AtLeastOnePixel(Display::RenderSize());
         const int samples = device.quality.samples;
         const bool hasEffects = gl::EffectsPass::IsNeededFor(effects);
@@ -108,14 +110,19 @@ Renderer::Renderer() : backend_(std::make_unique<Backend>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const DrawList& overlay) { backend_->DrawFrame(overlay, {0, AtLeastOnePixel(Display::Size())}); }
+void Renderer::Draw(const DrawList& overlay) {
+    backend_->DrawFrame(overlay, {0, AtLeastOnePixel(Display::Size())});
+}
 
 Bitmap Renderer::Capture(const DrawList& overlay) {
-    const gl::Canvas canvas = gl::RenderTarget::Ensure(backend_->capture, {AtLeastOnePixel(Display::Size()), true}).canvas();
+    const gl::Canvas canvas =
+        gl::RenderTarget::Ensure(backend_->capture, {AtLeastOnePixel(Display::Size()), true}).canvas();
     backend_->DrawFrame(overlay, canvas);
     return canvas.Read();
 }
 
-const FrameStats& Renderer::stats() const { return backend_->device.stats; }
+const FrameStats& Renderer::stats() const {
+    return backend_->device.stats;
+}
 
 }  // namespace bw

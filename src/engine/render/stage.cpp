@@ -8,7 +8,9 @@
 
 namespace bw {
 
-Atmosphere& Atmosphere::Current() { return Use<Stage>().atmosphere; }
+Atmosphere& Atmosphere::Current() {
+    return Use<Stage>().atmosphere;
+}
 
 void Stage::Add(Drawable& drawable) {
     std::vector<Drawable*>& list = ListOf(drawable);
@@ -29,7 +31,8 @@ std::uint64_t Stage::NoteStaticChange() {
 }
 
 std::vector<Drawable*>& Stage::ListOf(const Drawable& drawable) {
-    const bool isStatic = drawable.kind() == Drawable::Kind::Model && static_cast<const Model&>(drawable).isStatic();
+    const bool isStatic =
+        drawable.kind() == Drawable::Kind::Model && static_cast<const Model&>(drawable).isStatic();
     return isStatic ? statics_ : movables_;
 }
 
@@ -42,7 +45,8 @@ void Stage::AdvanceParticles() {
     const float seconds = Clock::FrameTime();
     if (seconds <= 0) return;
     for (Drawable* drawable : movables_) {
-        if (drawable->kind() == Drawable::Kind::Particles) static_cast<ParticleEmitter*>(drawable)->Advance(seconds);
+        if (drawable->kind() == Drawable::Kind::Particles)
+            static_cast<ParticleEmitter*>(drawable)->Advance(seconds);
     }
 }
 
@@ -55,7 +59,8 @@ void Stage::SendVisibilityNotices() {
     for (Drawable* drawable : movables_) {
         const Bounds box = drawable->bounds();
         const int layer = drawable->object().layer();
-        const bool seen = std::ranges::any_of(views, [&](const View& view) { return view.Shows(layer, box); });
+        const bool seen =
+            std::ranges::any_of(views, [&](const View& view) { return view.Shows(layer, box); });
         if (seen != drawable->visible()) changes.emplace_back(drawable, seen);
     }
     for (const auto& [drawable, seen] : changes) drawable->SetVisible(seen && drawable->live());

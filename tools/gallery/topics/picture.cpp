@@ -59,18 +59,18 @@ const Topic kPicture([](Catalogue& catalogue) {
     catalogue.AddModel("picture/still-life", BuildStillLife);
     catalogue.Add("picture/bloom", StillLifeWith([](Studio& studio) { studio.camera().effects.bloom = 1; }));
     catalogue.Add("picture/fire", StillLifeWith([](Studio& studio) {
-        Atmosphere::Current() = AtmosphereOf(Sky::Night);
-        AddCampfire();
-        studio.Play(2);
-    }));
+                      Atmosphere::Current() = AtmosphereOf(Sky::Night);
+                      AddCampfire();
+                      studio.Play(2);
+                  }));
     catalogue.Add("picture/scope", StillLifeWith([](Studio& studio) {
-        Overlays::ShowScope();
-        studio.PlayFrames(1);
-    }));
+                      Overlays::ShowScope();
+                      studio.PlayFrames(1);
+                  }));
     catalogue.Add("picture/shockwave", StillLifeWith([](Studio& studio) {
-        Overlays::Shockwave({0.5f, 0.5f}, 0.5f);
-        studio.Play(0.12f);
-    }));
+                      Overlays::Shockwave({0.5f, 0.5f}, 0.5f);
+                      studio.Play(0.12f);
+                  }));
 });
 
 }  // namespace

@@ -54,7 +54,9 @@ private:
 
 }  // namespace
 
-void SetCamera(Ref<Camera> camera) { Use<OverlayPlayer>().chosen = camera; }
+void SetCamera(Ref<Camera> camera) {
+    Use<OverlayPlayer>().chosen = camera;
+}
 
 void ShowScope() {
     auto& player = Use<OverlayPlayer>();

@@ -22,7 +22,9 @@ public:
     const GpuMesh& Upload(const MeshPtr& mesh);
     /// Binds the texture to unit 0; plain white for none.
     void Bind(const TexturePtr& texture);
-    GLint mipmapFilter() const { return quality.smoothMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST; }
+    GLint mipmapFilter() const {
+        return quality.smoothMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    }
 
     void Draw(const GpuMesh& mesh, IndexRange range);
     /// Draws from the bound vertex array.

@@ -67,7 +67,8 @@ void EffectsPass::Draw(const RenderTarget& picture, const CameraEffects& effects
     BindSecondTexture(effects.bloom > 0 ? MakeGlow(picture) : 0);
 
     finishProgram_.Use();
-    finishProgram_.Set("uRipple", Vec4{effects.ripple.center, effects.ripple.radius, effects.ripple.strength});
+    finishProgram_.Set("uRipple",
+                       Vec4{effects.ripple.center, effects.ripple.radius, effects.ripple.strength});
     finishProgram_.Set("uShape", Vec2(canvas.size) / static_cast<float>(canvas.size.y));
     finishProgram_.Set("uBloom", effects.bloom * 0.7f);
     Fill(canvas, picture.image());

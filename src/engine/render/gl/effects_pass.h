@@ -12,7 +12,9 @@ class EffectsPass {
 public:
     explicit EffectsPass(Device& device);
 
-    static bool IsNeededFor(const CameraEffects& effects) { return effects.bloom > 0 || effects.ripple.strength != 0; }
+    static bool IsNeededFor(const CameraEffects& effects) {
+        return effects.bloom > 0 || effects.ripple.strength != 0;
+    }
 
     /// Stretches `picture` over `canvas`, with the effects.
     void Draw(const RenderTarget& picture, const CameraEffects& effects, const Canvas& canvas);

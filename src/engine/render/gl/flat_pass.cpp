@@ -48,7 +48,8 @@ void FlatPass::Draw(const DrawList& list, const Canvas& canvas) {
 
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, corners_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(list.corners).size_bytes()), list.corners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(list.corners).size_bytes()),
+                 list.corners.data(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.batches) {
         device_.Bind(batch.texture);
         device_.DrawCorners(GL_TRIANGLES, static_cast<int>(batch.first), static_cast<int>(batch.count));

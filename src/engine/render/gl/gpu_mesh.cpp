@@ -9,7 +9,9 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> data, GLenum usage) {
     glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), usage);
 }
 
-std::int8_t PackUnit(float value) { return static_cast<std::int8_t>(Clamp(value, -1, 1) * 127); }
+std::int8_t PackUnit(float value) {
+    return static_cast<std::int8_t>(Clamp(value, -1, 1) * 127);
+}
 
 }  // namespace
 
@@ -25,11 +27,12 @@ void PackedMesh::Append(const Mesh& mesh, const Pose& pose, Color tint, Vec2 uvO
     const glm::mat3 axes = glm::mat3_cast(pose.rotation);
     const Vec3 normalScale = Normalized(pose.Unscale(Vec3{1}));
     for (const Vertex& vertex : mesh.vertices) {
-        corners.emplace_back(Vertex{.position = pose.position + axes * (pose.scale * vertex.position),
-                                    .normal = Normalized(axes * (normalScale * vertex.normal)),
-                                    .uv = vertex.uv + uvOffset,
-                                    .color = tint == kWhite ? vertex.color : Rgba8(vertex.color.ToColor() * tint)},
-                             textureLayer);
+        corners.emplace_back(
+            Vertex{.position = pose.position + axes * (pose.scale * vertex.position),
+                   .normal = Normalized(axes * (normalScale * vertex.normal)),
+                   .uv = vertex.uv + uvOffset,
+                   .color = tint == kWhite ? vertex.color : Rgba8(vertex.color.ToColor() * tint)},
+            textureLayer);
     }
     const size_t firstIndex = indices.size();
     for (const std::uint32_t index : mesh.indices) indices.push_back(base + index);
@@ -82,7 +85,8 @@ void GpuMesh::UploadSkin(std::span<const SkinWeights> skin) {
 void GpuMesh::Draw(IndexRange range) const {
     const size_t offset = size_t{range.first} * (shortIndices_ ? 2 : 4);
     glBindVertexArray(layout_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count),
+                   shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
 }
 

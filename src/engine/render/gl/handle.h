@@ -32,7 +32,9 @@ using Image = Handle<glGenTextures, glDeleteTextures>;
 using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
-inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+inline void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 /// Sets how the texture bound to `target` is read.
 inline void SetSampling(GLenum target, GLint minifyFilter, GLint wrap) {
@@ -50,7 +52,8 @@ inline void BindSecondTexture(GLuint image) {
 }
 
 /// Describes one input of the bound vertex array.
-inline void SetAttribute(GLuint index, GLint count, GLenum type, bool normalized, size_t stride, size_t offset) {
+inline void SetAttribute(GLuint index, GLint count, GLenum type, bool normalized, size_t stride,
+                         size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, normalized, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset));

@@ -15,8 +15,11 @@ void AddQuad(DrawList& list, Vec2 a, Vec2 b, Color first, Vec2 c, Vec2 d, Color 
 /// Darkens toward the rim of the lens, and is black from there to the corners.
 void PaintTube(DrawList& list, Vec2 center, float radius) {
     constexpr int kSegments = 72;
-    const std::array<std::pair<float, float>, 5> opacityByRadius{
-        {{radius * 0.72f, 0}, {radius * 0.92f, 0.22f}, {radius * 0.985f, 0.6f}, {radius, 1}, {Length(center) * 1.1f, 1}}};
+    const std::array<std::pair<float, float>, 5> opacityByRadius{{{radius * 0.72f, 0},
+                                                                  {radius * 0.92f, 0.22f},
+                                                                  {radius * 0.985f, 0.6f},
+                                                                  {radius, 1},
+                                                                  {Length(center) * 1.1f, 1}}};
     const auto spoke = [](int i) {
         const float turn = 2 * kPi * static_cast<float>(i % kSegments) / kSegments;
         return Vec2{std::cos(turn), std::sin(turn)};
@@ -25,8 +28,9 @@ void PaintTube(DrawList& list, Vec2 center, float radius) {
         const auto [inner, innerOpacity] = opacityByRadius[ring - 1];
         const auto [outer, outerOpacity] = opacityByRadius[ring];
         for (int i = 0; i < kSegments; ++i) {
-            AddQuad(list, center + spoke(i) * inner, center + spoke(i + 1) * inner, kInk.WithAlpha(innerOpacity),
-                    center + spoke(i + 1) * outer, center + spoke(i) * outer, kInk.WithAlpha(outerOpacity));
+            AddQuad(list, center + spoke(i) * inner, center + spoke(i + 1) * inner,
+                    kInk.WithAlpha(innerOpacity), center + spoke(i + 1) * outer, center + spoke(i) * outer,
+                    kInk.WithAlpha(outerOpacity));
         }
     }
 }
@@ -46,7 +50,8 @@ void PaintReticle(DrawList& list, Vec2 center, float radius) {
         bar(0, hair, radius * 0.45f, hair);
         bar(radius * 0.45f, hair, radius * 0.5f, post);
         bar(radius * 0.5f, post, radius, post);
-        for (const float mark : {0.11f, 0.22f, 0.33f}) bar(radius * mark - hair, post * 1.5f, radius * mark + hair, post * 1.5f);
+        for (const float mark : {0.11f, 0.22f, 0.33f})
+            bar(radius * mark - hair, post * 1.5f, radius * mark + hair, post * 1.5f);
     }
 }
 
@@ -58,7 +63,8 @@ void PaintLensCovers(const CameraEffects& effects, Vec2 screen, DrawList& list) 
         PaintReticle(list, screen / 2.0f, radius);
         PaintTube(list, screen / 2.0f, radius);
     }
-    if (effects.cover.a > 0) AddQuad(list, {0, 0}, {screen.x, 0}, effects.cover, screen, {0, screen.y}, effects.cover);
+    if (effects.cover.a > 0)
+        AddQuad(list, {0, 0}, {screen.x, 0}, effects.cover, screen, {0, screen.y}, effects.cover);
 }
 
 }  // namespace bw::gl

@@ -9,8 +9,12 @@
 
 namespace bw::gl {
 
-inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
-inline Vec4 Rgba(Color color) { return {color.r, color.g, color.b, color.a}; }
+inline Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+inline Vec4 Rgba(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
 /// A linked pair of shaders. The sampler `uSecond` reads texture unit 1 and any other unit 0; the block
 /// `Scene` reads uniform buffer 0.
@@ -29,7 +33,9 @@ public:
     void Set(const char* uniform, Vec2 value) { glUniform2fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, Vec3 value) { glUniform3fv(Find(uniform), 1, &value.x); }
     void Set(const char* uniform, Vec4 value) { glUniform4fv(Find(uniform), 1, &value.x); }
-    void Set(const char* uniform, const Mat4& value) { glUniformMatrix4fv(Find(uniform), 1, GL_FALSE, &value[0].x); }
+    void Set(const char* uniform, const Mat4& value) {
+        glUniformMatrix4fv(Find(uniform), 1, GL_FALSE, &value[0].x);
+    }
     void Set(const char* uniform, std::span<const Vec4> values) {
         glUniform4fv(Find(uniform), static_cast<GLsizei>(values.size()), &values.front().x);
     }

@@ -47,7 +47,8 @@ RenderTarget& RenderTarget::Ensure(std::optional<RenderTarget>& slot, const Form
 
 void RenderTarget::AttachBuffer(GLuint buffer, GLenum storage, GLenum attachment) const {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, format_.samples, storage, format_.size.x, format_.size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, format_.samples, storage, format_.size.x,
+                                     format_.size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 

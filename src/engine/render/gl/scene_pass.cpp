@@ -14,7 +14,8 @@ std::vector<const Light*> LightsByImportance(const View& view, const Stage& stag
     for (const Light* light : stage.lights) {
         const Vec3 place = light->object().position();
         const bool shines = light->intensity > 0 && light->range > 0;
-        if (shines && view.frustum.Touches({place - light->range, place + light->range})) lights.push_back(light);
+        if (shines && view.frustum.Touches({place - light->range, place + light->range}))
+            lights.push_back(light);
     }
     std::ranges::stable_sort(lights, {}, [&](const Light* light) {
         return (Distance(view.eye, light->object().position()) + 1) / (light->intensity * light->range);
@@ -22,7 +23,8 @@ std::vector<const Light*> LightsByImportance(const View& view, const Stage& stag
     return lights;
 }
 
-SceneUniforms DescribeScene(const View& view, const Stage& stage, const std::optional<ShadowArea>& shadows, int maxLights) {
+SceneUniforms DescribeScene(const View& view, const Stage& stage, const std::optional<ShadowArea>& shadows,
+                            int maxLights) {
     const Atmosphere& atmosphere = stage.atmosphere;
     const std::vector<const Light*> lights = LightsByImportance(view, stage);
     const int lightCount = std::min({static_cast<int>(lights.size()), maxLights, kMaxPointLights});
@@ -62,8 +64,9 @@ void ScenePass::Draw(const Camera& camera, const Stage& stage, const Canvas& can
 
     canvas.Bind();
     Clear(camera);
-    painter_.Begin(SurfacePainter::Output::Color, DescribeScene(view, stage, shadows, device_.quality.pointLights),
-                   view.eye, stage.atmosphere.fog.color);
+    painter_.Begin(SurfacePainter::Output::Color,
+                   DescribeScene(view, stage, shadows, device_.quality.pointLights), view.eye,
+                   stage.atmosphere.fog.color);
     DrawOpaque();
     if (camera.background == Camera::Background::Sky) sky_.Draw(view, stage.atmosphere);
     DrawSeeThrough(view, stage.atmosphere, drawsWorld && !shadows);
@@ -90,14 +93,16 @@ void ScenePass::Gather(const View& view, const Stage& stage, const std::optional
     }
     for (const Drawable* drawable : stage.movables()) {
         const Bounds box = drawable->bounds();
-        if (view.Shows(drawable->object().layer(), box) && view.DistanceTo(box) * clutterScale <= drawable->drawDistance) {
+        if (view.Shows(drawable->object().layer(), box) &&
+            view.DistanceTo(box) * clutterScale <= drawable->drawDistance) {
             add({.drawable = drawable}, box);
         }
     }
 }
 
 Surface ScenePass::SurfaceOf(const Sighting& sighting) {
-    Surface surface = sighting.batch ? Surface::Of(*sighting.batch, sighting.range) : Surface::Of(*sighting.drawable, device_);
+    Surface surface = sighting.batch ? Surface::Of(*sighting.batch, sighting.range)
+                                     : Surface::Of(*sighting.drawable, device_);
     surface.shadowed = sighting.shadowed;
     return surface;
 }
@@ -114,7 +119,8 @@ void ScenePass::DrawSeeThrough(const View& view, const Atmosphere& atmosphere, b
     std::vector<Surface> surfaces;
     sprites_.Begin(view, surfaces);
     for (const Sighting& sighting : opaque_) {
-        if (!blobShadows || !sighting.drawable || sighting.drawable->kind() != Drawable::Kind::SkinnedModel) continue;
+        if (!blobShadows || !sighting.drawable || sighting.drawable->kind() != Drawable::Kind::SkinnedModel)
+            continue;
         const auto& character = static_cast<const SkinnedModel&>(*sighting.drawable);
         if (character.castsShadow && character.blobShadowRadius > 0) sprites_.AddBlobShadow(character);
     }
@@ -125,7 +131,9 @@ void ScenePass::DrawSeeThrough(const View& view, const Atmosphere& atmosphere, b
     });
     for (const Sighting& sighting : seeThrough_) {
         const Drawable* drawable = sighting.drawable;
-        const auto* model = drawable && drawable->kind() == Drawable::Kind::Model ? static_cast<const Model*>(drawable) : nullptr;
+        const auto* model = drawable && drawable->kind() == Drawable::Kind::Model
+                                ? static_cast<const Model*>(drawable)
+                                : nullptr;
         if (drawable && drawable->kind() == Drawable::Kind::Particles) {
             sprites_.AddParticles(static_cast<const ParticleEmitter&>(*drawable), atmosphere);
         } else if (model && model->mesh()->vertices.size() <= kMaxStreamedVertices) {

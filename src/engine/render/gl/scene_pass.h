@@ -11,7 +11,8 @@ namespace bw::gl {
 /// room, and the see-through surfaces from far to near.
 class ScenePass {
 public:
-    explicit ScenePass(Device& device) : device_(device), painter_(device), shadowMap_(device, painter_), sky_(device) {}
+    explicit ScenePass(Device& device)
+        : device_(device), painter_(device), shadowMap_(device, painter_), sky_(device) {}
 
     /// Call once a frame, before Draw.
     void Prepare(const Stage& stage) { statics_.Refresh(stage, device_.mipmapFilter()); }

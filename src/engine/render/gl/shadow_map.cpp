@@ -11,7 +11,9 @@ constexpr float kHalfDepth = 120;
 /// How far ahead of the eye its centre lies, as a share of its radius.
 constexpr float kLead = 0.6f;
 
-bool Casts(const Material& material) { return !material.seeThrough() && !material.decal; }
+bool Casts(const Material& material) {
+    return !material.seeThrough() && !material.decal;
+}
 
 /// The map moves in whole texels, or every shadow's edge would crawl as the camera moves.
 Mat4 SunProjection(const View& view, Vec3 towardSun, Vec2 halfExtent, int size) {
@@ -35,18 +37,25 @@ ShadowArea ShadowMap::Draw(const View& view, const Stage& stage, StaticBatches& 
     const Vec2 halfExtent{radius, radius * std::min(1.0f, std::abs(towardSun.y) + 0.25f)};
     const Mat4 toClip = SunProjection(view, towardSun, halfExtent, size_);
     const Frustum frustum(toClip, view.eye);
-    const auto inMap = [&](int layer, const Bounds& box) { return view.camera.layers.Has(layer) && frustum.Touches(box); };
-    const auto clutterDistance = [&](const Bounds& box) { return view.DistanceTo(box) / device_.quality.clutterDistance; };
+    const auto inMap = [&](int layer, const Bounds& box) {
+        return view.camera.layers.Has(layer) && frustum.Touches(box);
+    };
+    const auto clutterDistance = [&](const Bounds& box) {
+        return view.DistanceTo(box) / device_.quality.clutterDistance;
+    };
 
     painter_.Begin(SurfacePainter::Output::Depth, {.toClip = toClip}, view.eye);
     for (StaticBatch& batch : statics.all()) {
         if (!Casts(batch.material) || !inMap(batch.layer, batch.bounds)) continue;
         for (const StaticBatch::Run& run : batch.runs()) {
-            if (run.castsShadow && run.drawDistance >= clutterDistance(batch.bounds)) painter_.Paint(Surface::Of(batch, run.range));
+            if (run.castsShadow && run.drawDistance >= clutterDistance(batch.bounds))
+                painter_.Paint(Surface::Of(batch, run.range));
         }
     }
     for (const Drawable* drawable : stage.movables()) {
-        if (!drawable->castsShadow || drawable->kind() == Drawable::Kind::Particles || !Casts(drawable->material)) continue;
+        if (!drawable->castsShadow || drawable->kind() == Drawable::Kind::Particles ||
+            !Casts(drawable->material))
+            continue;
         const Bounds box = drawable->bounds();
         if (inMap(drawable->object().layer(), box) && drawable->drawDistance >= clutterDistance(box)) {
             painter_.Paint(Surface::Of(*drawable, device_));

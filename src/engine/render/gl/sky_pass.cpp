@@ -89,7 +89,8 @@ void main() { oColor = vec4(vec3(0.9, 0.95, 1.0) * vBrightness, 0.0); }
 /// A unit sphere whose rings crowd toward the horizon, where the colour changes fastest.
 MeshPtr MakeDome() {
     constexpr std::uint32_t kSegments = 48;
-    constexpr std::array kElevations{-90, -30, 0, 2, 4, 7, 10, 14, 18, 23, 28, 34, 40, 47, 54, 62, 71, 80, 90};
+    constexpr std::array kElevations{-90, -30, 0,  2,  4,  7,  10, 14, 18, 23,
+                                     28,  34,  40, 47, 54, 62, 71, 80, 90};
     Mesh dome;
     for (const int elevation : kElevations) {
         for (std::uint32_t i = 0; i < kSegments; ++i) {
@@ -126,7 +127,10 @@ TexturePtr MakeClouds() {
 }  // namespace
 
 SkyPass::SkyPass(Device& device)
-    : device_(device), dome_(MakeDome()), clouds_(MakeClouds()), domeProgram_(kDomeVertex, kDomeFragment, kShared) {}
+    : device_(device),
+      dome_(MakeDome()),
+      clouds_(MakeClouds()),
+      domeProgram_(kDomeVertex, kDomeFragment, kShared) {}
 
 void SkyPass::Draw(const View& view, const Atmosphere& atmosphere) {
     const Atmosphere::Sky& sky = atmosphere.sky;
@@ -140,7 +144,8 @@ void SkyPass::Draw(const View& view, const Atmosphere& atmosphere) {
     domeProgram_.Set("uHorizon", Rgb(atmosphere.fog.color));
     domeProgram_.Set("uZenith", Rgb(sky.zenith));
     domeProgram_.Set("uGlow", Rgba(sky.glow));
-    domeProgram_.Set("uSun", Vec4{Normalized(atmosphere.sun.toward), 1 / Radians(std::max(sky.discDegrees, 0.1f))});
+    domeProgram_.Set("uSun",
+                     Vec4{Normalized(atmosphere.sun.toward), 1 / Radians(std::max(sky.discDegrees, 0.1f))});
     domeProgram_.Set("uDisc", Rgba(sky.disc));
     domeProgram_.Set("uCloudLight", Rgb(sky.cloudLight));
     domeProgram_.Set("uCloudShade", Rgb(sky.cloudShade));
@@ -163,7 +168,8 @@ void SkyPass::SetSharedUniforms(Program& program, const View& view, const Atmosp
     program.Use();
     program.Set("uToClip", glm::perspectiveLH_NO(fieldOfView, view.camera.aspect(), 0.1f, 2.0f) *
                                glm::mat4_cast(Inverse(view.rotation)));
-    program.Set("uCloud", Vec2{Lerp(0.95f, 0.0f, atmosphere.sky.cloudCover), std::fmod(Clock::PreciseNow() * kCloudDrift, 1.0)});
+    program.Set("uCloud", Vec2{Lerp(0.95f, 0.0f, atmosphere.sky.cloudCover),
+                               std::fmod(Clock::PreciseNow() * kCloudDrift, 1.0)});
 }
 
 }  // namespace bw::gl

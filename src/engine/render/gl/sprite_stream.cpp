@@ -42,7 +42,8 @@ void SpriteStream::AddParticles(const ParticleEmitter& emitter, const Atmosphere
         const Vec3 trail = space.rotation * particle.velocity * std::min(emitter.streakSeconds, particle.age);
         const Vec3 side = Normalized(Cross(trail, center));
         if (side != Vec3{}) {
-            packed_.AppendQuad(center - trail / 2.0f, side * half, trail / 2.0f + Cross(Normalized(center), side) * half, color);
+            packed_.AppendQuad(center - trail / 2.0f, side * half,
+                               trail / 2.0f + Cross(Normalized(center), side) * half, color);
         } else {
             const float cosine = std::cos(Radians(particle.angle)) * half;
             const float sine = std::sin(Radians(particle.angle)) * half;

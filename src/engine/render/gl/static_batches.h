@@ -19,7 +19,7 @@ public:
         bool castsShadow = false;
     };
 
-    Material material;  ///< Colours and texture offsets are in the vertices.
+    Material material;     ///< Colours and texture offsets are in the vertices.
     bool stacked = false;  ///< Its textures are layers of the stack.
     int layer = 0;
     Vec3 origin;  ///< The vertices are measured from here.

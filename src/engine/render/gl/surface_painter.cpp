@@ -14,10 +14,12 @@ Mat4 MatrixFrom(Vec3 eye, Pose pose) {
 }  // namespace
 
 Surface Surface::Of(const Drawable& drawable, Device& device) {
-    const auto* skin =
-        drawable.kind() == Drawable::Kind::SkinnedModel ? static_cast<const SkinnedModel*>(&drawable) : nullptr;
+    const auto* skin = drawable.kind() == Drawable::Kind::SkinnedModel
+                           ? static_cast<const SkinnedModel*>(&drawable)
+                           : nullptr;
     const GpuMesh& mesh = device.Upload(skin ? skin->mesh : static_cast<const Model&>(drawable).mesh());
-    return {&mesh, mesh.all(), &drawable.material, drawable.object().pose(), mesh.influences() > 0 ? skin : nullptr};
+    return {&mesh, mesh.all(), &drawable.material, drawable.object().pose(),
+            mesh.influences() > 0 ? skin : nullptr};
 }
 
 Surface Surface::Of(StaticBatch& batch, IndexRange range) {
@@ -61,7 +63,9 @@ void SurfacePainter::Paint(const Surface& surface) {
 SurfaceVariant SurfacePainter::VariantFor(const Surface& surface) const {
     using enum SurfaceVariant::Texturing;
     const Material& material = *surface.material;
-    SurfaceVariant variant{.texturing = surface.stacked ? Stacked : material.texture ? Single : None,
+    SurfaceVariant variant{.texturing = surface.stacked    ? Stacked
+                                        : material.texture ? Single
+                                                           : None,
                            .influences = surface.skin ? surface.mesh->influences() : 0,
                            .cutout = material.blend == Blend::Cutout};
     if (output_ == Output::Depth) {
@@ -83,7 +87,8 @@ void SurfacePainter::SetRasterState(const Surface& surface) const {
 
     glDepthMask(!material.seeThrough());
     Switch(GL_BLEND, material.seeThrough());
-    glBlendFuncSeparate(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                        GL_ZERO, GL_ONE);
 
     // Casters are pushed away from the sun, or they would shade themselves in stripes.
     const float push = output_ == Output::Depth ? 1.5f : material.decal ? -1.5f : 0;

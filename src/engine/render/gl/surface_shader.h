@@ -16,7 +16,7 @@ struct SceneUniforms {
     Mat4 toShadowMap;
     Vec4 towardSun;  ///< w: how far a point is lifted off its surface before the shadow test.
     Vec4 sunColor;
-    Vec4 skyLight;   ///< w: the number of point lights.
+    Vec4 skyLight;  ///< w: the number of point lights.
     Vec4 groundLight;
     Vec4 fogRamp;  ///< A plane whose distance is 0 where the fog starts and 1 where it ends.
     std::array<Vec4, kMaxPointLights> lightPlaces;  ///< w: 1 / range.

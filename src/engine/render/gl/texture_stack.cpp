@@ -16,7 +16,8 @@ bool Fits(const Texture& texture) {
 std::optional<int> TextureStack::LayerOf(const TexturePtr& texture) {
     if (!texture) return 0;
     if (!Fits(*texture)) return std::nullopt;
-    auto place = std::ranges::find_if(layers_, [&](const Layer& layer) { return layer.source.lock() == texture; });
+    auto place =
+        std::ranges::find_if(layers_, [&](const Layer& layer) { return layer.source.lock() == texture; });
     if (place == layers_.end()) {
         place = std::ranges::find_if(layers_, [](const Layer& layer) { return layer.source.expired(); });
         if (place == layers_.end()) {
@@ -33,8 +34,8 @@ void TextureStack::Refresh(GLint filter) {
     bool changed = allocated_ != layers_.size() + 1;
     if (changed) {
         allocated_ = layers_.size() + 1;
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, static_cast<GLsizei>(allocated_), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, static_cast<GLsizei>(allocated_), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         Send(0, Bitmap(kSize, kSize, kWhite));
         for (Layer& layer : layers_) layer.sentRevision.reset();
     }

@@ -23,7 +23,7 @@ Joystick& AddJoystick(Object& parent, std::string name, const Spot& spot) {
     AddImage(base, "Reach", Spot::Fill(-spot.size * kStickSlack), nullptr, kClear).takesPresses = true;
     const Spot knob = Spot::At(Anchor::kCenter, {}, spot.size * kStickKnob);
     auto& stick = base.Add<Joystick>();
-    stick.knob = AddImage(base, "Knob", knob, Skin::Knob(), Theme::kKhaki.WithAlpha(0.9f)).object();
+    stick.knob = AddImage(base, "Knob", knob, Skin::Knob(), Theme::kPaper.Shaded(0.92f)).object();
     stick.travel = spot.size.x * kStickTravel;
     return stick;
 }

@@ -71,8 +71,8 @@ Silhouette Pistol() {
 }
 
 Silhouette TwinPistols() {
-    const Silhouette right = Placed(Turned(Pistol(), -68), 0.8f, {19, 0});
-    return right.With([](const Path& path) { return Symmetric(path.Scaled({-1, 1}, {73, 50})); });
+    const Silhouette upper = Placed(Pistol(), 0.76f, {-11, -22});
+    return upper + upper.With([](const Path& path) { return Mirrored(path).Moved({0, 46}); });
 }
 
 Silhouette ChangeWeapon(bool next) {
@@ -158,10 +158,9 @@ Silhouette Dog() {
 }
 
 Silhouette Enemy() {
-    const Path helmet("M12 52 Q20 46 20 36 Q22 8 50 8 Q78 8 80 36 Q80 46 88 52 L72 54 68 42 32 42 28 54Z");
-    return Path(
-        helmet +
-        Path("M35 46 65 46 67 56 Q62 72 50 73 Q38 72 33 56Z M10 95 Q12 78 36 74 L50 84 64 74 Q88 78 90 95Z"));
+    const Path helmet("M4 58 Q14 50 14 36 Q17 7 49 7 Q79 7 82 33 L94 40 92 44 56 44 Q48 45 44 58Z");
+    const Path face("M57 48 79 48 86 63 79 65 79 78 Q78 84 62 82 L62 94 28 94 33 62 47 62 Q50 49 57 48Z");
+    return {helmet + face, Line("M47 60 67 84", 3.5f) + Line("M68 54 75 54", 3.5f) + Path::Circle({47, 27}, 3)};
 }
 
 Silhouette Skull() {

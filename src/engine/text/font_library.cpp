@@ -133,7 +133,7 @@ FontLibrary& FontLibrary::Shared() {
     static FontLibrary library([] {
         const FontName plain{"DejaVu Sans", "Book"};
         const FontName bold{"DejaVu Sans", "Bold"};
-        const FontName stencil{"Allerta", "Stencil", true};
+        const FontName stencil{"Allerta", "Stencil"};
         const FontName eastAsian{"WenQuanYi Micro Hei", "Regular"};
         const FontName boldEastAsian{eastAsian.family, eastAsian.style, true};
         return FontLists{{{plain, eastAsian}, {bold, boldEastAsian}, {stencil, bold, boldEastAsian}}};

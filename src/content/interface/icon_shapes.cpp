@@ -160,7 +160,8 @@ Silhouette Dog() {
 Silhouette Enemy() {
     const Path helmet("M4 58 Q14 50 14 36 Q17 7 49 7 Q79 7 82 33 L94 40 92 44 56 44 Q48 45 44 58Z");
     const Path face("M57 48 79 48 86 63 79 65 79 78 Q78 84 62 82 L62 94 28 94 33 62 47 62 Q50 49 57 48Z");
-    return {helmet + face, Line("M47 60 67 84", 3.5f) + Line("M68 54 75 54", 3.5f) + Path::Circle({47, 27}, 3)};
+    return {helmet + face,
+            Line("M47 60 67 84", 3.5f) + Line("M68 54 75 54", 3.5f) + Path::Circle({47, 27}, 3)};
 }
 
 Silhouette Skull() {

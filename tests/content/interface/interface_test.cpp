@@ -19,14 +19,16 @@ TEST(PainterTest, ShapesCoverTheirTrueArea) {
         {Path("M5.25 5.25 15.5 5.25 15.5 15.5Z"), 10.25f * 10.25f / 2},
         {Path("M0 0 20 0 20 20 0 20Z M10 0 10 20 30 20 30 0Z"), 600},  // Opposite windings.
         {Path("M10 20 30 20").Stroked(4), 80 + 4 * kPi},
-        {{Path::Box({-10, -10}, {100, 100}), Path::Box({10, 10}, {20, 20}), Path::Box({15, 15}, {5, 5})}, 1225},
+        {{Path::Box({-10, -10}, {100, 100}), Path::Box({10, 10}, {20, 20}), Path::Box({15, 15}, {5, 5})},
+         1225},
     };
     for (const auto& [shape, area] : cases) {
         Painter painter({40, 40}, {40, 40});
         painter.Fill(shape, kWhite);
         EXPECT_NEAR(InkOf(painter.ToBitmap()), area, 1);
     }
-    for (const char* broken : {"L1 2", "M1", "M1 2 X3 4", "M1 2Z 3 4"}) EXPECT_THROW(Path{broken}, std::invalid_argument);
+    for (const char* broken : {"L1 2", "M1", "M1 2 X3 4", "M1 2Z 3 4"})
+        EXPECT_THROW(Path{broken}, std::invalid_argument);
 }
 
 TEST(IconTest, EveryIconIsADrawingOfItsOwn) {

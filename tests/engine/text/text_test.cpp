@@ -9,7 +9,9 @@ namespace {
 
 using TextTest = WorldTest;
 
-std::vector<ShapedGlyph> GlyphsOf(const std::string& text) { return LayOutText({text})->lines.at(0).glyphs; }
+std::vector<ShapedGlyph> GlyphsOf(const std::string& text) {
+    return LayOutText({text})->lines.at(0).glyphs;
+}
 
 TEST_F(TextTest, Utf8IsCountedAndCutByCharacters) {
     const std::string text = "aş兵😀";
@@ -24,7 +26,7 @@ TEST_F(TextTest, BrokenUtf8BecomesReplacementMarksAndSparesWhatFollows) {
         {"\x80z", U"\uFFFDz"},
         {"\xE5\x85z", U"\uFFFD\uFFFDz"},
         {"z\xE5", U"z\uFFFD"},
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},             // Overlong.
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // Overlong.
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // A surrogate.
     };
     for (const auto& [bytes, characters] : cases) EXPECT_EQ(Utf8::Decode(bytes), characters);
@@ -54,7 +56,8 @@ TEST_F(TextTest, ArabicIsJoinedAndRunsLeftwardWhileItsNumbersDoNot) {
 
 TEST_F(TextTest, EveryTypefaceHasEveryScript) {
     for (const Typeface typeface : {Typeface::Plain, Typeface::Bold, Typeface::Stencil}) {
-        for (const char32_t character : std::u32string(U"aßğİЖ战あカب٣")) EXPECT_TRUE(HasGlyph(character, typeface));
+        for (const char32_t character : std::u32string(U"aßğİЖ战あカب٣"))
+            EXPECT_TRUE(HasGlyph(character, typeface));
         EXPECT_FALSE(HasGlyph(0x10FFFD, typeface));
     }
     const std::vector<ShapedGlyph> mixed = GlyphsOf("a战");
@@ -62,7 +65,8 @@ TEST_F(TextTest, EveryTypefaceHasEveryScript) {
 }
 
 TEST_F(TextTest, AMissingFontIsOneWarningAndTheNextStandsIn) {
-    FontLibrary fonts({{{{"No Such Family", "Regular"}, {"DejaVu Sans", "Book"}}, {{"No Such Family", "Bold"}}, {}}});
+    FontLibrary fonts(
+        {{{{"No Such Family", "Regular"}, {"DejaVu Sans", "Book"}}, {{"No Such Family", "Bold"}}, {}}});
     EXPECT_EQ(fonts.Shape(U"abc", Typeface::Plain, false).size(), 3u);
     EXPECT_TRUE(fonts.Shape(U"abc", Typeface::Bold, false).empty());
     EXPECT_EQ(TakeWarnings().size(), 1u);
@@ -70,12 +74,8 @@ TEST_F(TextTest, AMissingFontIsOneWarningAndTheNextStandsIn) {
 
 TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
     const std::pair<std::u32string, std::string> cases[] = {
-        {U"ab cd ef", "ab cd|ef|"},
-        {U"a\n\nb", "a||b|"},
-        {U"abcdefg h", "abcdefg|h|"},
-        {U"abc-def", "abc-|def|"},
-        {U"a bcd !", "a|bcd !|"},
-        {U"一二三四五六", "一二三四五|六|"},
+        {U"ab cd ef", "ab cd|ef|"},          {U"a\n\nb", "a||b|"},     {U"abcdefg h", "abcdefg|h|"},
+        {U"abc-def", "abc-|def|"},           {U"a bcd !", "a|bcd !|"}, {U"一二三四五六", "一二三四五|六|"},
         {U"一二三四五。", "一二三四|五。|"},
     };
     for (const auto& [text, expected] : cases) {
@@ -89,7 +89,8 @@ TEST_F(TextTest, LinesBreakWhereTheScriptAllows) {
 
 TEST_F(TextTest, TextShrinksOnlyWhenItMust) {
     EXPECT_EQ(LayOutText({.text = "OK", .size = 24, .width = 120, .height = 40})->size, 24);
-    for (const char* text : {"Schwierigkeitsgrad", "Уничтожьте всех врагов в порту", "敵をすべて倒して港へ向かえ"}) {
+    for (const char* text :
+         {"Schwierigkeitsgrad", "Уничтожьте всех врагов в порту", "敵をすべて倒して港へ向かえ"}) {
         const auto layout = LayOutText({.text = text, .size = 24, .width = 120, .height = 40});
         EXPECT_GT(layout->size, 10) << text;
         EXPECT_LE(layout->size * static_cast<float>(layout->lines.size()), 40) << text;

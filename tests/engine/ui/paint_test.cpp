@@ -24,11 +24,13 @@ Patch Covered() {
     const DrawList list = Painted();
     Patch patch;
     for (size_t i = 0; i < list.corners.size(); i += 3) {
-        const Vec2 a = list.corners[i].position, b = list.corners[i + 1].position, c = list.corners[i + 2].position;
+        const Vec2 a = list.corners[i].position, b = list.corners[i + 1].position,
+                   c = list.corners[i + 2].position;
         const float area = std::abs(glm::determinant(glm::mat2{b - a, c - a})) / 2;
         if (area < 0.01f) continue;
         patch.area += area;
-        patch.box = {glm::min(patch.box.min, glm::min(a, glm::min(b, c))), glm::max(patch.box.max, glm::max(a, glm::max(b, c)))};
+        patch.box = {glm::min(patch.box.min, glm::min(a, glm::min(b, c))),
+                     glm::max(patch.box.max, glm::max(a, glm::max(b, c)))};
     }
     return patch;
 }
@@ -36,7 +38,8 @@ Patch Covered() {
 TEST_F(PaintTest, AnchoredObjectsKeepTheirCornerAndShapeOnEveryScreen) {
     Object& box = AddBox(screen, {});
     box.Get<Placement>()->Set(Spot::Inside(Anchor::kTopRight, {-20, -20}, {100, 60}));
-    for (const auto& [size, scale] : {std::pair{IVec2{1024, 768}, 0.8f}, {{2520, 1080}, 1.5f}, {{3840, 2160}, 3}}) {
+    for (const auto& [size, scale] :
+         {std::pair{IVec2{1024, 768}, 0.8f}, {{2520, 1080}, 1.5f}, {{3840, 2160}, 3}}) {
         Display::SetSize(size);
         const Rect rect = *Ui::ScreenRect(box);
         EXPECT_TRUE(Near(rect.max, Vec2(size) - 20 * scale));
@@ -59,8 +62,8 @@ TEST_F(PaintTest, FillsCoverTheirShareFromTheirSide) {
     using enum Image::Sweep;
     Image& image = *AddBox(screen, {50, 50}).Get<Image>();
     const std::tuple<Image::Sweep, float, Rect> cases[] = {
-        {Rightward, 0.3f, {{0, 0}, {30, 100}}},     {Leftward, 0.3f, {{70, 0}, {100, 100}}},
-        {Upward, 0.5f, {{0, 0}, {100, 50}}},        {Clockwise, 0.25f, {{50, 50}, {100, 100}}},
+        {Rightward, 0.3f, {{0, 0}, {30, 100}}},    {Leftward, 0.3f, {{70, 0}, {100, 100}}},
+        {Upward, 0.5f, {{0, 0}, {100, 50}}},       {Clockwise, 0.25f, {{50, 50}, {100, 100}}},
         {Clockwise, 0.625f, {{0, 0}, {100, 100}}}, {Downward, 7, {{0, 0}, {100, 100}}},
     };
     for (const auto& [sweep, fill, box] : cases) {

@@ -32,19 +32,29 @@ void BuildIcons(SpritePtr (*spriteOf)(Icon)) {
 
 void BuildScripts() {
     const std::pair<std::string, std::string> samples[] = {
-        {"Mission 12: The Harbour", "Sergeant, the enemy holds the quay. Take out 3 gun crews, free the hostages and signal the fleet before dawn."},
-        {"Задание 12: Гавань", "Сержант, враг удерживает причал. Уничтожьте 3 расчёта, освободите заложников и подайте сигнал флоту до рассвета."},
-        {"Görev 12: İskele Savaşı", "Çavuş, düşman rıhtımı tutuyor. 3 top ekibini yok et, rehineleri kurtar ve gün doğmadan filoya işaret ver."},
+        {"Mission 12: The Harbour",
+         "Sergeant, the enemy holds the quay. Take out 3 gun crews, free the hostages and signal the fleet "
+         "before dawn."},
+        {"Задание 12: Гавань",
+         "Сержант, враг удерживает причал. Уничтожьте 3 расчёта, освободите заложников и подайте сигнал "
+         "флоту до рассвета."},
+        {"Görev 12: İskele Savaşı",
+         "Çavuş, düşman rıhtımı tutuyor. 3 top ekibini yok et, rehineleri kurtar ve gün doğmadan filoya "
+         "işaret ver."},
         {"任务 12：港口", "中士，敌人控制着码头。消灭 3 个炮组，解救人质，并在黎明之前向舰队发出信号。"},
-        {"ミッション 12：港", "軍曹、敵が埠頭を押さえている。3つの砲兵チームを倒し、人質を解放して、夜明け前に艦隊へ合図を送れ。"},
-        {PrepareArabic("المهمة 12: الميناء"), PrepareArabic("أيها الرقيب، العَدُوّ يسيطر على الرصيف. دمّر 3 مدافع (Flak) وحرّر الرهائن وأرسل إشارة إلى الأسطول قبل الفجر.")},
+        {"ミッション 12：港",
+         "軍曹、敵が埠頭を押さえている。3つの砲兵チームを倒し、人質を解放して、夜明け前に艦隊へ合図を送れ。"},
+        {PrepareArabic("المهمة 12: الميناء"),
+         PrepareArabic("أيها الرقيب، العَدُوّ يسيطر على الرصيف. دمّر 3 مدافع (Flak) وحرّر الرهائن وأرسل إشارة إلى "
+                       "الأسطول قبل الفجر.")},
     };
     Object& sheet = MakeSheet();
     int index = 0;
     for (const auto& [title, paragraph] : samples) {
         Object& panel = AddPanel(sheet, "Panel", Cell(index++, {2, 3}, {12, 10}));
         AddTitle(panel, "Title", Spot::Span({0, 0.66f}, {1, 0.96f}, {26, 0}), title, 36).color = Theme::kGold;
-        AddLabel(panel, "Text", Spot::Span({0, 0.08f}, {1, 0.66f}, {26, 0}), paragraph, Theme::kTextSize, Label::Align::Start);
+        AddLabel(panel, "Text", Spot::Span({0, 0.08f}, {1, 0.66f}, {26, 0}), paragraph, Theme::kTextSize,
+                 Label::Align::Start);
     }
 }
 
@@ -52,13 +62,15 @@ void BuildWidgets() {
     Object& panel = AddPanel(MakeSheet(), "Panel", Spot::At(Anchor::kCenter, {}, {860, 620}));
     AddTitle(panel, "Title", Spot::Inside(Anchor::kTop, {0, -24}, {600, 64}), "SETTINGS");
     AddIconButton(panel, "Back", Spot::Inside(Anchor::kTopLeft, {28, -26}, {60, 60}), Icon::Back);
-    AddIconButton(panel, "Quit", Spot::Inside(Anchor::kTopRight, {-28, -26}, {60, 60}), Icon::Quit, Theme::kBrick);
+    AddIconButton(panel, "Quit", Spot::Inside(Anchor::kTopRight, {-28, -26}, {60, 60}), Icon::Quit,
+                  Theme::kBrick);
 
     const auto row = [&](int index, Icon icon, const char* text) -> Object& {
         const Vec2 offset{0, -120 - 68 * index};
         Object& area = AddArea(panel, text, Spot::Inside(Anchor::kTop, offset, {740, 60}));
         AddIcon(area, "Icon", Spot::Inside(Anchor::kLeft, {}, {36, 36}), icon, Theme::kKhaki);
-        AddLabel(area, "Name", Spot::Inside(Anchor::kLeft, {56, 0}, {300, 56}), text, Theme::kTextSize, Label::Align::Left);
+        AddLabel(area, "Name", Spot::Inside(Anchor::kLeft, {56, 0}, {300, 56}), text, Theme::kTextSize,
+                 Label::Align::Left);
         return area;
     };
     const auto right = [](Vec2 size) { return Spot::Inside(Anchor::kRight, {}, size); };
@@ -107,13 +119,17 @@ Bitmap ShootControls(Studio& studio) {
     AddMinimaps(canvas);
     AddJoystick(canvas, "Stick", Spot::Inside(Anchor::kBottomLeft, {50, 40}, {220, 220}));
     AddBar(canvas, "Health", Spot::Inside(Anchor::kTopLeft, {230, -30}, {240, 22})).SetFill(0.8f);
-    AddImage(canvas, "Banner", Spot::Inside(Anchor::kTop, {0, -80}, {640, 48}), Skin::Banner(), Theme::kNight.WithAlpha(0.55f));
-    AddHudLabel(canvas, "Objective", Spot::Inside(Anchor::kTop, {0, -80}, {420, 48}), "Reach the harbour  3 / 12");
+    AddImage(canvas, "Banner", Spot::Inside(Anchor::kTop, {0, -80}, {640, 48}), Skin::Banner(),
+             Theme::kNight.WithAlpha(0.55f));
+    AddHudLabel(canvas, "Objective", Spot::Inside(Anchor::kTop, {0, -80}, {420, 48}),
+                "Reach the harbour  3 / 12");
     AddImage(canvas, "Crosshair", Spot::At(Anchor::kCenter, {}, {44, 44}), MarkerSprite(Icon::Crosshair));
     AddSlider(canvas, "Zoom", Spot::Inside(Anchor::kRight, {-20, 120}, {48, 200}), 0, 1, 0.3f);
 
     const auto add = [&](Icon icon, Vec2 offset, float size, Key key, Color disc = Theme::kNight) -> Object& {
-        Object& button = AddRoundButton(canvas, "Button", Spot::At(Anchor::kBottomRight, offset, Vec2{size}), icon, disc).object();
+        Object& button =
+            AddRoundButton(canvas, "Button", Spot::At(Anchor::kBottomRight, offset, Vec2{size}), icon, disc)
+                .object();
         BindKey(button, key);
         return button;
     };

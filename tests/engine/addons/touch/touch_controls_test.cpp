@@ -14,8 +14,12 @@ namespace {
 
 const Vec2 kStick{150, 150}, kFire{1100, 150}, kOpen{700, 400};
 
-Vec2 Stick() { return {TouchControls::Axis("Horizontal"), TouchControls::Axis("Vertical")}; }
-Vec2 Look() { return {TouchControls::Axis("Mouse X"), TouchControls::Axis("Mouse Y")}; }
+Vec2 Stick() {
+    return {TouchControls::Axis("Horizontal"), TouchControls::Axis("Vertical")};
+}
+Vec2 Look() {
+    return {TouchControls::Axis("Mouse X"), TouchControls::Axis("Mouse Y")};
+}
 
 class TouchControlsTest : public InterfaceTest {
 protected:

@@ -1,0 +1,84 @@
+#include "content/people/body/outfit.h"
+
+namespace bw {
+namespace {
+
+using namespace Palette;
+
+constexpr Color kBlackLeather = Color::Hex(0x2f2b29);
+constexpr Color kEnemyMark = Color::Hex(0xc2452f);
+
+const Outfit kPlayer{
+    .cloth = Color::Hex(0x77804a), .collar = Color::Hex(0x68703f), .trousers = Color::Hex(0x6f6040),
+    .rolledSleeves = true, .insignia = kSignalYellow,
+    .footwear = Footwear::Gaiters, .boots = Color::Hex(0x63402a),
+    .harness = Harness::Webbing, .straps = Color::Hex(0xb3a374), .load = Load::Haversack, .holster = true,
+    .hat = Hat::PotHelmet, .hatColor = Color::Hex(0x59633d), .hatBand = Color::Hex(0x8c8758),
+};
+
+const Outfit kAlly{
+    .cloth = Color::Hex(0xab8f58), .collar = Color::Hex(0x977c49), .trousers = Color::Hex(0x9a8050),
+    .insignia = Color::Hex(0x4d7fb0),
+    .footwear = Footwear::Gaiters, .boots = kBlackLeather,
+    .harness = Harness::Webbing, .straps = Color::Hex(0x7f8556), .load = Load::Satchel,
+    .hat = Hat::DishHelmet, .hatColor = Color::Hex(0x7a7548), .hatBand = kCanvas,
+    .skin = Color::Hex(0xdba88c), .hair = Color::Hex(0x8a4a26), .moustache = true,
+};
+
+const Outfit kRifleman{
+    .cloth = Color::Hex(0x66747c), .collar = Color::Hex(0x37434a), .trousers = Color::Hex(0x555c66),
+    .insignia = kEnemyMark,
+    .footwear = Footwear::TallBoots, .boots = kBlackLeather,
+    .harness = Harness::Webbing, .straps = kBlackLeather, .load = Load::Canister,
+    .hat = Hat::FlaredHelmet, .hatColor = Color::Hex(0x48515a), .hatBand = kEnemyMark,
+    .skin = Color::Hex(0xdcb092), .hair = Color::Hex(0x8c7446),
+};
+
+const Outfit kPistolSoldier{
+    .coat = Coat::Shirt, .cloth = Color::Hex(0x8e9aa0), .collar = Color::Hex(0x37434a),
+    .trousers = Color::Hex(0x454c58), .girth = 0.96f, .rolledSleeves = true, .insignia = kEnemyMark,
+    .footwear = Footwear::TallBoots, .boots = kBlackLeather,
+    .harness = Harness::CrossBelt, .straps = kBlackLeather, .holster = true,
+    .hat = Hat::FieldCap, .hatColor = Color::Hex(0x525d66), .hatBand = Color::Hex(0x424b54),
+};
+
+const Outfit kOfficer{
+    .cloth = Color::Hex(0x41536e), .collar = Color::Hex(0x232b38), .trousers = Color::Hex(0x8b9098),
+    .breeches = true, .gloves = kLinen, .insignia = Color::Hex(0xd8dadd),
+    .footwear = Footwear::TallBoots, .boots = kBlackLeather,
+    .harness = Harness::CrossBelt, .straps = Color::Hex(0x7a4526), .holster = true,
+    .hat = Hat::PeakedCap, .hatColor = Color::Hex(0x4b5e7a), .hatBand = kEnemyMark,
+    .skin = Color::Hex(0xe0b59a), .hair = Color::Hex(0xb09a62),
+};
+
+const Outfit kBoss{
+    .coat = Coat::Greatcoat, .cloth = Color::Hex(0x35343a), .collar = kSignalRed,
+    .trousers = Color::Hex(0x2e2d32), .girth = 1.16f, .gloves = kBlackLeather, .insignia = kBrass,
+    .footwear = Footwear::TallBoots, .boots = kBlackLeather,
+    .harness = Harness::CrossBelt, .straps = kSignalRed, .holster = true,
+    .hat = Hat::PeakedCap, .hatColor = Color::Hex(0x35343a), .hatBand = kSignalRed,
+    .skin = Color::Hex(0xd3a086), .hair = Color::Hex(0x9a9894), .moustache = true, .eyePatch = true,
+};
+
+const Outfit kScientist{
+    .coat = Coat::Greatcoat, .cloth = Color::Hex(0xe4e4de), .collar = Color::Hex(0xcfd1cd),
+    .trousers = Color::Hex(0x4f4a48), .girth = 0.95f, .necktie = Color::Hex(0x7a2f35),
+    .skin = Color::Hex(0xe2b9a0), .hair = Color::Hex(0xc4c2bc), .moustache = true, .spectacles = true,
+};
+
+const Outfit kHostage{
+    .coat = Coat::Shirt, .cloth = Color::Hex(0xd8c9a4), .collar = Color::Hex(0xc2b28c),
+    .trousers = Color::Hex(0x7c4f36), .girth = 0.92f, .rolledSleeves = true,
+    .harness = Harness::Braces, .straps = Color::Hex(0x54382a),
+    .skin = Color::Hex(0xcf9c78), .hair = Color::Hex(0x2e241d), .bandage = true,
+};
+
+}  // namespace
+
+const Outfit& OutfitOf(Look look) {
+    static const std::array<const Outfit*, kLookCount> outfits{
+        &kPlayer, &kAlly, &kRifleman, &kPistolSoldier, &kOfficer, &kBoss, &kScientist, &kHostage};
+    return *outfits.at(static_cast<size_t>(look));
+}
+
+}  // namespace bw

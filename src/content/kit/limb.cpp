@@ -15,10 +15,11 @@ Vec3 Raised(Vec3 outward, Vec3 line, float rise) {
 }  // namespace
 
 Limb::Bent Limb::Reach(Vec3 root, Vec3 goal, Vec3 outward, float floor) const {
-    constexpr float kSlack = 0.001f;  // A limb is never quite straight or folded, so its hinge has a direction.
+    constexpr float kSlack =
+        0.001f;  // A limb is never quite straight or folded, so its hinge has a direction.
     const Vec3 line = Normalized(goal - root);
-    const float span =
-        Clamp(Distance(root, goal), std::abs(upperLength - lowerLength) + kSlack, upperLength + lowerLength - kSlack);
+    const float span = Clamp(Distance(root, goal), std::abs(upperLength - lowerLength) + kSlack,
+                             upperLength + lowerLength - kSlack);
     const float along = (span * span + upperLength * upperLength - lowerLength * lowerLength) / (2 * span);
     const float out = std::sqrt(upperLength * upperLength - along * along);
     outward = Raised(Normalized(Across(outward, line)), line, (floor - root.y - line.y * along) / out);

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::array<const char*, kGaitCount> kGaitNames{
     "Stand", "Crouch", "Pivot", "Walk", "CrouchWalk", "Sidle", "CrouchSidle", "Trot", "Jog", "Run", "Sprint"};
-constexpr std::array<const char*, kCoverMoveCount> kCoverNames{"CoverIdle", "CoverSlide", "LeanOut", "RiseToAim"};
+constexpr std::array<const char*, kCoverMoveCount> kCoverNames{"CoverIdle", "CoverSlide", "LeanOut",
+                                                               "RiseToAim"};
 
 struct NamedAction {
     const char* name;
@@ -59,14 +60,17 @@ ClipPtr& Kept(Traits... traits) {
 
 ClipPtr GaitClip(Gait gait, Hold hold, Carry carry, int heading) {
     ClipPtr& clip = Kept(gait, hold, carry, heading);
-    if (!clip) clip = PerformGait(gait, hold, carry, heading).Bake(kGaitNames.at(static_cast<size_t>(gait))).Share();
+    if (!clip)
+        clip = PerformGait(gait, hold, carry, heading).Bake(kGaitNames.at(static_cast<size_t>(gait))).Share();
     return clip;
 }
 
 ClipPtr CoverClip(CoverMove move, Stature stature, int side, Hold hold) {
     ClipPtr& clip = Kept(move, stature, side, hold);
     if (!clip) {
-        clip = PerformInCover(move, stature, Sign(side), hold).Bake(kCoverNames.at(static_cast<size_t>(move))).Share();
+        clip = PerformInCover(move, stature, Sign(side), hold)
+                   .Bake(kCoverNames.at(static_cast<size_t>(move)))
+                   .Share();
     }
     return clip;
 }
@@ -82,8 +86,8 @@ CarryPose CarryPoseOf(Hold hold, Carry carry) {
     const BonePoses bones = Solve(Standing(hold, carry));
     const auto arm = [&](float side) {
         using namespace Human;
-        return CarryPose::Arm{bones[Sided(RightUpperArm, side)].position, bones[Sided(RightForearm, side)].position,
-                              bones[Sided(RightHand, side)]};
+        return CarryPose::Arm{bones[Sided(RightUpperArm, side)].position,
+                              bones[Sided(RightForearm, side)].position, bones[Sided(RightHand, side)]};
     };
     return {arm(kRightSide), arm(kLeftSide)};
 }

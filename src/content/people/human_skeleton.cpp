@@ -14,10 +14,12 @@ void AddLimbs(std::vector<Bone>& bones, float side) {
         return static_cast<int>(bones.size()) - 1;
     };
     const bool right = side > 0;
-    int bone = add("Shoulder", Chest, {{0.04f * side, 0.19f, 0}}, right ? BoneRole::RightShoulder : BoneRole::LeftShoulder);
+    int bone = add("Shoulder", Chest, {{0.04f * side, 0.19f, 0}},
+                   right ? BoneRole::RightShoulder : BoneRole::LeftShoulder);
     bone = add("UpperArm", bone, {{0.155f * side, -0.02f, 0}, FromEuler(0, 0, kArmSplay * side)},
                right ? BoneRole::RightUpperArm : BoneRole::LeftUpperArm);
-    bone = add("Forearm", bone, {kUp * -kUpperArmLength}, right ? BoneRole::RightForearm : BoneRole::LeftForearm);
+    bone = add("Forearm", bone, {kUp * -kUpperArmLength},
+               right ? BoneRole::RightForearm : BoneRole::LeftForearm);
     add("Hand", bone, {kUp * -kForearmLength}, right ? BoneRole::RightHand : BoneRole::LeftHand);
 
     bone = add("Thigh", Hips, {{0.095f * side, -0.04f, 0}});
@@ -28,10 +30,8 @@ void AddLimbs(std::vector<Bone>& bones, float side) {
 
 SkeletonPtr BuildSkeleton() {
     std::vector<Bone> bones{
-        {"Hips", -1, {kUp * kHipsHeight}, BoneRole::Hips},
-        {"Spine", Hips, {kUp * 0.11f}, BoneRole::Spine},
-        {"Chest", Spine, {kUp * 0.17f}, BoneRole::Chest},
-        {"Neck", Chest, {kUp * 0.25f}, BoneRole::Neck},
+        {"Hips", -1, {kUp * kHipsHeight}, BoneRole::Hips}, {"Spine", Hips, {kUp * 0.11f}, BoneRole::Spine},
+        {"Chest", Spine, {kUp * 0.17f}, BoneRole::Chest},  {"Neck", Chest, {kUp * 0.25f}, BoneRole::Neck},
         {"Skull", Neck, {kUp * 0.09f}, BoneRole::Head},
     };
     AddLimbs(bones, 1);

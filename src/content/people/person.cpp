@@ -12,7 +12,8 @@ Person AddPerson(Object& root, Look look) {
         const Pose grip = Human::GripInHand(side);
         return &bones[Human::Sided(Human::RightHand, side)]->AddChild(name, grip.position, grip.rotation);
     };
-    const Person person{&body, {bones.begin(), bones.end()}, addGrip("RightGrip", 1), addGrip("LeftGrip", -1)};
+    const Person person{
+        &body, {bones.begin(), bones.end()}, addGrip("RightGrip", 1), addGrip("LeftGrip", -1)};
     body.Add<SkinnedModel>(PersonMesh(look)).Bind(person.bones);
     return person;
 }

@@ -35,7 +35,8 @@ void DrawOfficerPistol(Gunsmith& gun) {
 }
 
 void DrawBoxPistol(Gunsmith& gun) {
-    gun.Slab(kBeech, {{-1, 4}, {2, 4}, {1.8f, -1}, {1.2f, -5.5f}, {-1, -6.6f}, {-3.4f, -5.2f}, {-2.6f, -1}}, 3.1f);
+    gun.Slab(kBeech, {{-1, 4}, {2, 4}, {1.8f, -1}, {1.2f, -5.5f}, {-1, -6.6f}, {-3.4f, -5.2f}, {-2.6f, -1}},
+             3.1f);
     gun.Trigger(3.2f);
     gun.Block(kBlued, {-3, 12.5f}, {3, 7.4f}, 2.6f);
     gun.Block(kDark, {7.2f, 12}, {-3.5f, 3.5f}, 2.3f);
@@ -196,7 +197,8 @@ void DrawAssaultRifle(Gunsmith& gun) {
 void DrawParatroopRifle(Gunsmith& gun) {
     gun.Handle(kResin, 7);
     gun.Trigger(3.8f);
-    gun.Slab(kBlued, {{-7, 9}, {-7, 4.4f}, {-17, 3.4f}, {-28, -4.5f}, {-26.5f, 3}, {-28, 10}, {-18, 8.6f}}, 3.6f);
+    gun.Slab(kBlued, {{-7, 9}, {-7, 4.4f}, {-17, 3.4f}, {-28, -4.5f}, {-26.5f, 3}, {-28, 10}, {-18, 8.6f}},
+             3.6f);
     gun.Block(kDark, {-8, 20}, {3.6f, 9.4f}, 3.8f);
     gun.Block(kBlued, {3, 11}, {5.8f, 8.2f}, 14, -8);
     gun.Block(kBeech, {20, 39}, {2.6f, 9}, 4.6f);
@@ -226,7 +228,8 @@ void DrawSquadAutomatic(Gunsmith& gun) {
 void DrawMachineGun(Gunsmith& gun) {
     gun.Handle(kResin);
     gun.Trigger(3.2f);
-    gun.Slab(kResin, {{-11, 9}, {-11, 4}, {-17, 3}, {-21, -3}, {-28, -4}, {-26.5f, 3}, {-28, 10.5f}, {-19, 8.2f}},
+    gun.Slab(kResin,
+             {{-11, 9}, {-11, 4}, {-17, 3}, {-21, -3}, {-28, -4}, {-26.5f, 3}, {-28, 10.5f}, {-19, 8.2f}},
              4.2f);
     gun.Block(kBlued, {-12, 25}, {3, 9.8f}, 5);
     gun.Block(kDark, {2, 22}, {9.4f, 12}, 5.6f);

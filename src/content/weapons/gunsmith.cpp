@@ -34,8 +34,8 @@ void Gunsmith::Sleeve(Color color, Stretch along, float radius) {
 void Gunsmith::Drum(Color color, Vec2 center, float radius, float depth) {
     const auto upright = mesh_.At(InSpace(center), {90, 0, 0});
     const float half = depth / 2;
-    mesh_.Paint(color).Lathe({{radius - 1, -half}, {radius, 0.8f - half}, {radius, half - 0.8f}, {radius - 1, half}},
-                             12);
+    mesh_.Paint(color).Lathe(
+        {{radius - 1, -half}, {radius, 0.8f - half}, {radius, half - 0.8f}, {radius - 1, half}}, 12);
 }
 
 void Gunsmith::Vents(Stretch along, int count, float width) {
@@ -71,7 +71,8 @@ void Gunsmith::BoltHandle(Vec2 at, float sideways) {
 void Gunsmith::Sights(float rear, float front, float height) {
     const float top = bore_ + height;
     Slab(kBlack, {{rear - 1, bore_}, {rear - 1, top}, {rear, top}, {rear + 2, bore_}}, 1.4f);
-    Slab(kBlack, {{front - 1.5f, bore_}, {front - 0.5f, top}, {front + 0.3f, top}, {front + 0.6f, bore_}}, 0.7f);
+    Slab(kBlack, {{front - 1.5f, bore_}, {front - 0.5f, top}, {front + 0.3f, top}, {front + 0.6f, bore_}},
+         0.7f);
 }
 
 void Gunsmith::Scope(Stretch along, float radius) {
@@ -115,8 +116,14 @@ void Gunsmith::Sling(Vec2 from, Vec2 to) {
 void Gunsmith::Trigger(float frame) {
     const float low = frame - 3.4f;
     Slab(kBlack,
-         {{1, low}, {6, low}, {7.2f, low + 1.2f}, {7.2f, frame}, {6.6f, frame}, {6.6f, low + 1.5f},
-          {5.7f, low + 0.6f}, {1, low + 0.6f}},
+         {{1, low},
+          {6, low},
+          {7.2f, low + 1.2f},
+          {7.2f, frame},
+          {6.6f, frame},
+          {6.6f, low + 1.5f},
+          {5.7f, low + 0.6f},
+          {1, low + 0.6f}},
          1);
     Slab(kWorn, {{3.2f, frame}, {4.2f, frame}, {4.6f, frame - 2.3f}, {3.6f, frame - 1.6f}}, 0.6f);
 }
@@ -141,7 +148,11 @@ void Gunsmith::Magazine(Vec2 top, Vec2 size, float curve) {
 void Gunsmith::Butt(Color color, float from, float drop) {
     const float heel = bore_ + 1 - drop;
     Slab(color,
-         {{from, bore_ + 1}, {from, bore_ - 3}, {from - 7, heel - 4.5f}, {-27, heel - 11.5f}, {-27, heel},
+         {{from, bore_ + 1},
+          {from, bore_ - 3},
+          {from - 7, heel - 4.5f},
+          {-27, heel - 11.5f},
+          {-27, heel},
           {from - 9, heel + 0.6f}},
          4);
     Block(kBlack, {-28, -26.8f}, {heel - 11.6f, heel + 0.1f}, 3.8f);
@@ -149,8 +160,19 @@ void Gunsmith::Butt(Color color, float from, float drop) {
 
 void Gunsmith::FullStock(Color color, float front) {
     Slab(color,
-         {{-27, 3.2f}, {-9, 3.8f}, {-5, 2.2f}, {-1, 3.4f}, {3, 6.6f}, {front, 6.6f}, {front, 4}, {24, 1.8f},
-          {7, 1}, {2, -0.8f}, {-2, -4}, {-5.5f, -3.2f}, {-27, -9}},
+         {{-27, 3.2f},
+          {-9, 3.8f},
+          {-5, 2.2f},
+          {-1, 3.4f},
+          {3, 6.6f},
+          {front, 6.6f},
+          {front, 4},
+          {24, 1.8f},
+          {7, 1},
+          {2, -0.8f},
+          {-2, -4},
+          {-5.5f, -3.2f},
+          {-27, -9}},
          4.2f);
     Block(kBlack, {-28, -26.8f}, {-9.1f, 3.3f}, 4);
     Trigger(1);

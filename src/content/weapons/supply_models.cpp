@@ -11,7 +11,8 @@ const Vec3 kLaidAlongZ{90, 0, 0};
 MeshPtr BuildCasing() {
     MeshBuilder mesh;
     const auto laid = mesh.At({}, kLaidAlongZ);
-    mesh.Paint(Palette::kBrass).Lathe({{0.008f, -0.022f}, {0.008f, 0.01f}, {0.005f, 0.015f}, {0.005f, 0.022f}}, 6);
+    mesh.Paint(Palette::kBrass)
+        .Lathe({{0.008f, -0.022f}, {0.008f, 0.01f}, {0.005f, 0.015f}, {0.005f, 0.022f}}, 6);
     return mesh.Finish();
 }
 
@@ -24,7 +25,8 @@ MeshPtr BuildRocket() {
     mesh.Paint(Palette::kSteel).Cylinder({0, -0.34f, 0}, {}, 0.014f, 6);
     for (const float yaw : {0.0f, 90.0f}) {
         const auto fin = mesh.At({}, {0, yaw, 0});
-        mesh.Extrude({{-0.034f, -0.36f}, {0.034f, -0.36f}, {0.034f, -0.3f}, {0, -0.24f}, {-0.034f, -0.3f}}, 0.004f);
+        mesh.Extrude({{-0.034f, -0.36f}, {0.034f, -0.36f}, {0.034f, -0.3f}, {0, -0.24f}, {-0.034f, -0.3f}},
+                     0.004f);
     }
     return mesh.Finish();
 }
@@ -42,8 +44,9 @@ MeshPtr BuildHealthPickup() {
     mesh.Paint(Palette::kLinen.Shaded(1.08f)).Box({0, 0.27f, 0}, {0.5f, 0.07f, 0.34f}, 0.02f);
     mesh.Mirrored([&](float side) {
         mesh.Paint(Palette::kLeather).Box({0.17f, 0.155f, 0}, {0.035f, 0.31f, 0.35f});
-        mesh.Tube({{0.24f, 0.19f, -0.06f}, {0.28f, 0.15f, -0.05f}, {0.28f, 0.15f, 0.05f}, {0.24f, 0.19f, 0.06f}},
-                  0.01f, 4);
+        mesh.Tube(
+            {{0.24f, 0.19f, -0.06f}, {0.28f, 0.15f, -0.05f}, {0.28f, 0.15f, 0.05f}, {0.24f, 0.19f, 0.06f}},
+            0.01f, 4);
         mesh.Paint(Palette::kBrass).Box({0.17f, 0.22f, 0}, {0.045f, 0.04f, 0.36f});
         const auto face = mesh.At({0, 0.12f, 0.16f * side}, {90 * side, 0, 0});
         AddMedicalMark(mesh, 0.09f);
@@ -55,8 +58,10 @@ MeshPtr BuildHealthPickup() {
 
 void AddCartridge(MeshBuilder& mesh, Vec3 base) {
     const auto place = mesh.Moved(base);
-    mesh.Paint(Palette::kBrass.Shaded(1.15f)).Lathe({{0.024f, 0}, {0.024f, 0.09f}, {0.016f, 0.11f}}, 6, Ends::Open);
-    mesh.Paint(Palette::kRust.Shaded(1.3f)).Lathe({{0.016f, 0.11f}, {0.013f, 0.14f}, {0, 0.17f}}, 6, Ends::Open);
+    mesh.Paint(Palette::kBrass.Shaded(1.15f))
+        .Lathe({{0.024f, 0}, {0.024f, 0.09f}, {0.016f, 0.11f}}, 6, Ends::Open);
+    mesh.Paint(Palette::kRust.Shaded(1.3f))
+        .Lathe({{0.016f, 0.11f}, {0.013f, 0.14f}, {0, 0.17f}}, 6, Ends::Open);
 }
 
 MeshPtr BuildAmmunitionPickup() {
@@ -67,8 +72,9 @@ MeshPtr BuildAmmunitionPickup() {
     mesh.Mirrored([&](float) {
         mesh.Paint(Palette::kOlive.Shaded(0.75f)).Box({0.23f, 0.128f, 0}, {0.05f, 0.256f, 0.35f});
         mesh.Paint(Palette::kCanvas);
-        mesh.Tube({{0.29f, 0.2f, -0.07f}, {0.32f, 0.13f, -0.04f}, {0.32f, 0.13f, 0.04f}, {0.29f, 0.2f, 0.07f}},
-                  0.011f, 4);
+        mesh.Tube(
+            {{0.29f, 0.2f, -0.07f}, {0.32f, 0.13f, -0.04f}, {0.32f, 0.13f, 0.04f}, {0.29f, 0.2f, 0.07f}},
+            0.011f, 4);
         for (const float x : {0.04f, 0.12f, 0.2f}) {
             for (const float z : {-0.06f, 0.05f}) AddCartridge(mesh, {x, 0.22f, z});
         }

@@ -15,7 +15,8 @@ void AddBelt(MeshBuilder& mesh, Color color, const TrunkShape& shape) {
 }
 
 /// From the belt over a shoulder and down to the belt again; the arguments are x at each.
-void AddStrap(MeshBuilder& mesh, const TrunkShape& shape, float front, float shoulder, float back, float width) {
+void AddStrap(MeshBuilder& mesh, const TrunkShape& shape, float front, float shoulder, float back,
+              float width) {
     constexpr float kTop = 1.505f;
     shape.AddBand(mesh, {front, kBelt}, {shoulder, kTop}, 1, width, kStrapLift);
     shape.AddBand(mesh, {back, kBelt}, {shoulder, kTop}, -1, width, kStrapLift);
@@ -29,8 +30,8 @@ void AddStrap(MeshBuilder& mesh, const TrunkShape& shape, float front, float sho
 void AddPouch(MeshBuilder& mesh, Color color, Vec3 size, float drop = 0) {
     const Vec3 center{0, -drop, size.z / 2};
     const Outline section = Rectangle({size.x, size.z}, size.z * 0.25f);
-    mesh.Paint(color).Loft(
-        {Ring::Level(section, center - kUp * (size.y / 2)), Ring::Level(section, center + kUp * (size.y / 2))});
+    mesh.Paint(color).Loft({Ring::Level(section, center - kUp * (size.y / 2)),
+                            Ring::Level(section, center + kUp * (size.y / 2))});
     mesh.Paint(color.Shaded(0.8f)).Box(center + Vec3{0, size.y * 0.33f, 0.003f}, size * Vec3{0.94f, 0.4f, 1});
 }
 
@@ -42,21 +43,25 @@ void AddCanteen(MeshBuilder& mesh, Color cover) {
 
 void AddHolster(MeshBuilder& mesh, Color leather) {
     const auto hung = mesh.Moved({0, 0, 0.035f});
-    mesh.Paint(leather).Extrude({{-0.05f, 0}, {0.05f, 0.01f}, {0.03f, -0.07f}, {0, -0.2f}, {-0.045f, -0.2f}}, 0.035f);
-    mesh.Paint(leather.Shaded(0.75f)).Extrude({{-0.055f, 0.015f}, {0.055f, 0.025f}, {0.04f, -0.05f}, {-0.05f, -0.07f}},
-                                              0.045f);
+    mesh.Paint(leather).Extrude({{-0.05f, 0}, {0.05f, 0.01f}, {0.03f, -0.07f}, {0, -0.2f}, {-0.045f, -0.2f}},
+                                0.035f);
+    mesh.Paint(leather.Shaded(0.75f))
+        .Extrude({{-0.055f, 0.015f}, {0.055f, 0.025f}, {0.04f, -0.05f}, {-0.05f, -0.07f}}, 0.045f);
 }
 
 // Loads are drawn in the frame of the middle of the back, with +z pointing away from it.
 
 void AddHaversack(MeshBuilder& mesh, const Outfit& outfit) {
     const Color canvas = outfit.straps.Shaded(0.88f);
-    mesh.Paint(canvas).TaperedBox({0, -0.16f, 0.055f}, {0.27f, 0.15f}, {0, 0.11f, 0.045f}, {0.25f, 0.12f}, 0.028f);
-    mesh.Paint(canvas.Shaded(1.12f)).TaperedBox({0, 0, 0.06f}, {0.24f, 0.14f}, {0, 0.12f, 0.047f}, {0.262f, 0.13f}, 0.016f);
+    mesh.Paint(canvas).TaperedBox({0, -0.16f, 0.055f}, {0.27f, 0.15f}, {0, 0.11f, 0.045f}, {0.25f, 0.12f},
+                                  0.028f);
+    mesh.Paint(canvas.Shaded(1.12f))
+        .TaperedBox({0, 0, 0.06f}, {0.24f, 0.14f}, {0, 0.12f, 0.047f}, {0.262f, 0.13f}, 0.016f);
     const Vec3 roll{0, 0.145f, 0.04f};
-    mesh.Paint(Color::Hex(0x62655c)).Tube({roll + Vec3{-0.175f, -0.025f, 0}, roll - kRight * 0.08f,
-                                           roll + kRight * 0.08f, roll + Vec3{0.175f, -0.025f, 0}},
-                                          0.043f, 7);
+    mesh.Paint(Color::Hex(0x62655c))
+        .Tube({roll + Vec3{-0.175f, -0.025f, 0}, roll - kRight * 0.08f, roll + kRight * 0.08f,
+               roll + Vec3{0.175f, -0.025f, 0}},
+              0.043f, 7);
     mesh.Mirrored([&](float) {
         mesh.Paint(Palette::kLeather).Cylinder(roll + kRight * 0.06f, roll + kRight * 0.082f, 0.047f, 7);
         mesh.Beam({0.071f, 0.11f, 0.116f}, {0.071f, 0.01f, 0.132f}, {0.022f, 0.008f});
@@ -74,7 +79,8 @@ void AddCanister(MeshBuilder& mesh, const Outfit& outfit) {
     AddPouch(mesh, Color::Hex(0x6b6a4e), {0.2f, 0.15f, 0.075f}, -0.02f);
     const Vec3 low{-0.12f, -0.2f, 0.045f}, high{0.11f, -0.11f, 0.05f};
     mesh.Paint(outfit.hatColor.Shaded(1.15f)).Cylinder(low, high, 0.052f);
-    mesh.Paint(outfit.hatColor.Shaded(0.75f)).Cylinder(Lerp(low, high, 0.82f), high + (high - low) * 0.02f, 0.057f);
+    mesh.Paint(outfit.hatColor.Shaded(0.75f))
+        .Cylinder(Lerp(low, high, 0.82f), high + (high - low) * 0.02f, 0.057f);
 }
 
 void AddStraps(MeshBuilder& mesh, const Outfit& outfit, const TrunkShape& shape) {

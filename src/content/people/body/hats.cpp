@@ -24,7 +24,8 @@ void AddCrown(MeshBuilder& mesh, const std::vector<Course>& courses) {
     for (const Course& course : courses) {
         Ring ring = Ring::Level(Oval(Vec2{1, kLengthening} * course.radius, 14), kUp * course.height,
                                 FromEuler(-course.tilt, 0, 0));
-        for (Vec3& point : ring.points) point.y -= course.droop * Smooth(Fraction(0.85f, 0.15f, point.z / course.radius));
+        for (Vec3& point : ring.points)
+            point.y -= course.droop * Smooth(Fraction(0.85f, 0.15f, point.z / course.radius));
         ring.color = course.color;
         rings.push_back(std::move(ring));
     }
@@ -33,8 +34,12 @@ void AddCrown(MeshBuilder& mesh, const std::vector<Course>& courses) {
 
 void AddVisor(MeshBuilder& mesh, Color color, float length, float slope) {
     const auto visor = mesh.At({0, 0.012f, 0.06f}, {90 + slope, 0, 0});
-    mesh.Paint(color).Extrude({{-0.082f, 0}, {-0.07f, length * 0.7f}, {-0.035f, length}, {0.035f, length},
-                               {0.07f, length * 0.7f}, {0.082f, 0}},
+    mesh.Paint(color).Extrude({{-0.082f, 0},
+                               {-0.07f, length * 0.7f},
+                               {-0.035f, length},
+                               {0.035f, length},
+                               {0.07f, length * 0.7f},
+                               {0.082f, 0}},
                               0.007f);
 }
 

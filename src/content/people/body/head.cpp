@@ -29,7 +29,8 @@ void AddNeck(MeshBuilder& mesh, const Outfit& outfit) {
         return slice;
     };
     mesh.Paint(outfit.skin.Shaded(0.88f))
-        .Loft({ring(1.49f, -0.004f, OnBone(Chest)), ring(1.56f, -0.002f, OnBone(Neck)), ring(1.64f, -0.004f, OnBone(Skull))},
+        .Loft({ring(1.49f, -0.004f, OnBone(Chest)), ring(1.56f, -0.002f, OnBone(Neck)),
+               ring(1.64f, -0.004f, OnBone(Skull))},
               Ends::Open);
 }
 
@@ -46,8 +47,9 @@ void AddHair(MeshBuilder& mesh, const Outfit& outfit) {
     std::vector<Ring> slices{Slice(1.625f, 0.06f, -0.01f, -0.07f), Slice(1.66f, 0.083f, 0.01f, -0.096f),
                              Slice(1.708f, 0.089f, 0.07f, -0.106f)};
     if (outfit.hat == Hat::None) {
-        slices.insert(slices.end(), {Slice(1.745f, 0.087f, 0.088f, -0.104f), Slice(1.762f, 0.084f, 0.108f, -0.098f),
-                                     Slice(1.795f, 0.062f, 0.085f, -0.072f), Slice(1.806f, 0.03f, 0.04f, -0.035f)});
+        slices.insert(slices.end(),
+                      {Slice(1.745f, 0.087f, 0.088f, -0.104f), Slice(1.762f, 0.084f, 0.108f, -0.098f),
+                       Slice(1.795f, 0.062f, 0.085f, -0.072f), Slice(1.806f, 0.03f, 0.04f, -0.035f)});
     } else {
         slices.push_back(Slice(1.74f, 0.08f, 0.07f, -0.096f));
     }
@@ -69,20 +71,25 @@ void AddHalfFace(MeshBuilder& mesh, const Outfit& outfit) {
     AddMark(mesh, Color::Hex(0x2d2a28), eye - Vec2{0.001f, 0}, {0.012f, 0.012f}, kFace + 0.004f);
     AddMark(mesh, outfit.skin.Shaded(0.55f), eye + Vec2{0, 0.007f}, {0.031f, 0.004f}, kFace + 0.005f);
     AddMark(mesh, Lerp(outfit.skin, Color::Hex(0x6e3028), 0.7f), {0.011f, 1.609f}, {0.022f, 0.006f}, 0.1052f);
-    mesh.Paint(outfit.hair.Shaded(0.8f)).Beam({0.013f, 1.699f, 0.104f}, {0.055f, 1.703f, 0.099f}, {0.01f, 0.008f});
+    mesh.Paint(outfit.hair.Shaded(0.8f))
+        .Beam({0.013f, 1.699f, 0.104f}, {0.055f, 1.703f, 0.099f}, {0.01f, 0.008f});
     if (outfit.moustache) {
         mesh.Paint(outfit.hair).Beam({0, 1.626f, 0.107f}, {0.034f, 1.616f, 0.101f}, {0.012f, 0.013f});
     }
     const auto ear = mesh.At({0.083f, 1.668f, -0.002f}, {-12, -18, -8});
-    mesh.Paint(outfit.skin.Shaded(0.94f)).TaperedBox({0, -0.024f, 0}, {0.01f, 0.016f}, {0, 0.024f, 0}, {0.014f, 0.03f});
+    mesh.Paint(outfit.skin.Shaded(0.94f))
+        .TaperedBox({0, -0.024f, 0}, {0.01f, 0.016f}, {0, 0.024f, 0}, {0.014f, 0.03f});
 }
 
 void AddNose(MeshBuilder& mesh, Color skin) {
     const auto ring = [](float height, float halfWidth, float tip) {
-        return Ring{{{-halfWidth, height, 0.098f}, {-halfWidth * 0.35f, height, tip}, {halfWidth * 0.35f, height, tip},
+        return Ring{{{-halfWidth, height, 0.098f},
+                     {-halfWidth * 0.35f, height, tip},
+                     {halfWidth * 0.35f, height, tip},
                      {halfWidth, height, 0.098f}}};
     };
-    mesh.Paint(skin).Loft({ring(1.632f, 0.016f, 0.112f), ring(1.642f, 0.02f, 0.129f), ring(1.696f, 0.009f, 0.106f)});
+    mesh.Paint(skin).Loft(
+        {ring(1.632f, 0.016f, 0.112f), ring(1.642f, 0.02f, 0.129f), ring(1.696f, 0.009f, 0.106f)});
 }
 
 void AddSpectacle(MeshBuilder& mesh) {
@@ -97,7 +104,10 @@ void AddSpectacle(MeshBuilder& mesh) {
 void AddEyePatch(MeshBuilder& mesh) {
     const Vec3 patch{-kEyeSpacing, kEyeHeight, kFace};
     mesh.Paint(Palette::kSoot).Ellipsoid(patch, {0.025f, 0.021f, 0.012f}, 6, 3);
-    mesh.Tube({{-0.084f, 1.66f, 0.02f}, {-0.078f, 1.668f, 0.064f}, patch + kForward * 0.004f, {0.03f, 1.73f, 0.102f}},
+    mesh.Tube({{-0.084f, 1.66f, 0.02f},
+               {-0.078f, 1.668f, 0.064f},
+               patch + kForward * 0.004f,
+               {0.03f, 1.73f, 0.102f}},
               0.004f, 3);
 }
 
@@ -115,7 +125,8 @@ void AddHead(MeshBuilder& mesh, const Outfit& outfit) {
     });
     if (outfit.eyePatch) AddEyePatch(mesh);
     if (outfit.bandage) {
-        mesh.Paint(Palette::kLinen).Loft({Slice(1.716f, 0.093f, 0.11f, -0.11f), Slice(1.748f, 0.091f, 0.105f, -0.108f)});
+        mesh.Paint(Palette::kLinen)
+            .Loft({Slice(1.716f, 0.093f, 0.11f, -0.11f), Slice(1.748f, 0.091f, 0.105f, -0.108f)});
     }
 }
 

@@ -47,13 +47,15 @@ void AddCollar(MeshBuilder& mesh, const Outfit& outfit) {
     };
     const float top = outfit.coat == Coat::Greatcoat ? 1.57f : 1.553f;
     mesh.Paint(outfit.collar)
-        .Loft({ring({0.102f, 0.098f}, 1.503f), ring({0.072f, 0.076f}, top), ring({0.05f, 0.05f}, 1.53f)}, Ends::Open);
+        .Loft({ring({0.102f, 0.098f}, 1.503f), ring({0.072f, 0.076f}, top), ring({0.05f, 0.05f}, 1.53f)},
+              Ends::Open);
 }
 
 void AddLapel(MeshBuilder& mesh, const Outfit& outfit, const TrunkShape& shape) {
     const float tip = outfit.coat == Coat::Greatcoat ? 1.33f : 1.44f;
     const auto at = [&](float x, float height) { return shape.PointAt({x, height}, 1, 0.016f); };
-    mesh.Paint(outfit.collar).Sheet({at(0.008f, 1.485f), at(0.075f, 1.505f), at(0.095f, 1.46f), at(0.04f, tip)});
+    mesh.Paint(outfit.collar)
+        .Sheet({at(0.008f, 1.485f), at(0.075f, 1.505f), at(0.095f, 1.46f), at(0.04f, tip)});
 }
 
 void AddShoulderBoard(MeshBuilder& mesh, Color color) {

@@ -65,7 +65,8 @@ SkinWeights WeightsAt(Vec3 point) {
     const float rightShare = Fraction(-0.07f, 0.07f, point.x);
     const auto right = static_cast<std::uint8_t>(carried * rightShare);
     const auto left = static_cast<std::uint8_t>(carried * (1 - rightShare));
-    return {{Hips, RightThigh, LeftThigh, 0}, {static_cast<std::uint8_t>(255 - right - left), right, left, 0}};
+    return {{Hips, RightThigh, LeftThigh, 0},
+            {static_cast<std::uint8_t>(255 - right - left), right, left, 0}};
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ std::vector<Ring> TrunkShape::RingsFrom(float hem) const {
 Vec3 TrunkShape::PointAt(Vec2 at, float face, float lift) const {
     const Vec3 inside{at, SectionAt(at.y).forward}, outward = kForward * face;
     const float shoulderSlope = Fraction(1.37f, 1.505f, at.y);
-    return inside + outward * (DistanceToRim(RingAt(at.y), inside, outward) + lift) + kUp * (lift * shoulderSlope);
+    return inside + outward * (DistanceToRim(RingAt(at.y), inside, outward) + lift) +
+           kUp * (lift * shoulderSlope);
 }
 
 Pose TrunkShape::Mount(float bearing, float height) const {

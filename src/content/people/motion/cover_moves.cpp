@@ -27,9 +27,11 @@ Posture LeaningOut(Stature stature, float side, Hold hold) {
 
 Performance Sliding(Stature stature, float side, Hold hold) {
     const bool low = stature == Stature::Crouched;
-    Performance slide =
-        PerformGait(low ? Gait::CrouchSidle : Gait::Sidle, hold, low && IsTwoHanded(hold) ? Carry::Ready : Carry::Raised);
-    slide.at = [ahead = slide.at, side](float seconds) { return ahead(seconds).Placed({0, 0, 0.05f}, 90 * side); };
+    Performance slide = PerformGait(low ? Gait::CrouchSidle : Gait::Sidle, hold,
+                                    low && IsTwoHanded(hold) ? Carry::Ready : Carry::Raised);
+    slide.at = [ahead = slide.at, side](float seconds) {
+        return ahead(seconds).Placed({0, 0, 0.05f}, 90 * side);
+    };
     return slide;
 }
 

@@ -59,7 +59,8 @@ Performance Perform::DeathOnFace(Hold hold) {
     const Posture struck = Arms(ready.Sway({0, 0.01f, 0.06f}).Trunk({14, 8, 0}).Head({42, 0, 0}), 12, 55, 26);
     const Posture buckling = Arms(struck.Hips({0, 0.76f, 0.22f}, {20, -6, 0}).Head({30, -15, 0}), 28, 45, 18)
                                  .Plant(kRightSide, {0.18f, -0.14f}, 26, 35);
-    const Posture falling = Arms(OnKnees(buckling, {0, 0.45f, 0.5f}, 58).Trunk({4, 0, 0}).Head({-8, -30, 0}), 55, 55, 40);
+    const Posture falling =
+        Arms(OnKnees(buckling, {0, 0.45f, 0.5f}, 58).Trunk({4, 0, 0}).Head({-8, -30, 0}), 55, 55, 40);
     return Through({{0, ready},
                     {0.1f, struck},
                     {0.4f, buckling},
@@ -71,12 +72,14 @@ Performance Perform::DeathOnFace(Hold hold) {
 
 Performance Perform::DeathOnBack(Hold hold) {
     const Posture ready = Standing(hold, Carry::Ready), down = Supine(hold, 0.72f);
-    const Posture struck = Arms(ready.Sway({0, 0.01f, -0.04f}).Trunk({-16, 6, 0}).Head({-42, 0, 0}), 42, 60, 32);
+    const Posture struck =
+        Arms(ready.Sway({0, 0.01f, -0.04f}).Trunk({-16, 6, 0}).Head({-42, 0, 0}), 42, 60, 32);
     const Posture reeling = Arms(struck.Hips({0, 0.8f, -0.27f}, {-20, 5, 0}).Trunk({-12, 0, 0}), 55, 35, 48)
                                 .Plant(kLeftSide, {-0.16f, 0.13f}, -4, -25);
-    const Posture falling = Arms(reeling.Hips({0, 0.36f, -0.6f}, {-52, 0, -3}).Trunk({6, 0, 0}).Head({12, 10, 0}), 60, 30, 55)
-                                .Plant(kRightSide, {0.2f, -0.04f}, 26, -30)
-                                .Foot(kLeftSide, {-0.16f, 0.2f, 0.12f}, {-45, -15, 0});
+    const Posture falling =
+        Arms(reeling.Hips({0, 0.36f, -0.6f}, {-52, 0, -3}).Trunk({6, 0, 0}).Head({12, 10, 0}), 60, 30, 55)
+            .Plant(kRightSide, {0.2f, -0.04f}, 26, -30)
+            .Foot(kLeftSide, {-0.16f, 0.2f, 0.12f}, {-45, -15, 0});
     return Through({{0, ready},
                     {0.09f, struck},
                     {0.36f, reeling},
@@ -87,17 +90,21 @@ Performance Perform::DeathOnBack(Hold hold) {
 }
 
 Performance Perform::DeathToKnees(Hold hold) {
-    const Posture ready = Standing(hold, Carry::Ready), down = Sprawled(hold, 0.68f).Head({-8, 62, 0}).Placed({}, 14);
-    const Posture arched = Arms(ready.Sway({0, 0.01f, 0.12f}).Trunk({-26, 0, 0}).Head({-26, 0, 0}), -12, 70, 42)
-                               .Plant(kRightSide, {0.18f, -0.14f}, 26, 25);
+    const Posture ready = Standing(hold, Carry::Ready),
+                  down = Sprawled(hold, 0.68f).Head({-8, 62, 0}).Placed({}, 14);
+    const Posture arched =
+        Arms(ready.Sway({0, 0.01f, 0.12f}).Trunk({-26, 0, 0}).Head({-26, 0, 0}), -12, 70, 42)
+            .Plant(kRightSide, {0.18f, -0.14f}, 26, 25);
     const Posture kneeling = OnKnees(arched, {0, 0.52f, 0.22f}, 0)
                                  .Trunk({-8, 0, 5})
                                  .Head({-14, 0, 0})
                                  .Arm(kRightSide, 8, 50, 22)
                                  .Elbow(kLeftSide, {1, -1, 0})
                                  .Wrist(kLeftSide, {-0.1f, 0.02f, 0.2f});
-    const Posture slumped = kneeling.Hips({0.01f, 0.5f, 0.24f}, {10, 5, 0}).Trunk({20, 0, -4}).Head({32, 10, 0});
-    const Posture toppling = Arms(slumped.Hips({0.08f, 0.4f, 0.48f}, {55, 10, 0}).Trunk({10, 0, 0}).Head({0, 30, 0}), 45, 55, 35);
+    const Posture slumped =
+        kneeling.Hips({0.01f, 0.5f, 0.24f}, {10, 5, 0}).Trunk({20, 0, -4}).Head({32, 10, 0});
+    const Posture toppling =
+        Arms(slumped.Hips({0.08f, 0.4f, 0.48f}, {55, 10, 0}).Trunk({10, 0, 0}).Head({0, 30, 0}), 45, 55, 35);
     return Through({{0, ready},
                     {0.12f, arched},
                     {0.3f, arched.Sway({0, -0.05f, 0.04f}).Bend({-4, 0, 0})},
@@ -111,11 +118,18 @@ Performance Perform::DeathToKnees(Hold hold) {
 
 Performance Perform::DeathCrouched(Hold hold) {
     const Posture crouched = Kneeling(hold, Carry::Ready), down = Supine(hold, 0.48f).Placed({}, -28);
-    const Posture struck = Arms(crouched.Sway({0, 0.05f, -0.03f}).Trunk({-16, 10, 6}).Head({-30, 0, 0}), 38, 65, 34);
-    const Posture tipping = Arms(struck.Hips({0.16f, 0.2f, -0.36f}, {-38, -18, -10}).Trunk({12, 0, 0}).Head({18, 15, 0}), 50, 40, 48)
-                                .Foot(kRightSide, {0.2f, 0.1f, 0.08f}, {0, 20, 0});
-    return Through(
-        {{0, crouched}, {0.1f, struck}, {0.45f, tipping}, {0.7f, down}, {0.82f, Rebound(down, 6)}, {1.1f, down}});
+    const Posture struck =
+        Arms(crouched.Sway({0, 0.05f, -0.03f}).Trunk({-16, 10, 6}).Head({-30, 0, 0}), 38, 65, 34);
+    const Posture tipping =
+        Arms(struck.Hips({0.16f, 0.2f, -0.36f}, {-38, -18, -10}).Trunk({12, 0, 0}).Head({18, 15, 0}), 50, 40,
+             48)
+            .Foot(kRightSide, {0.2f, 0.1f, 0.08f}, {0, 20, 0});
+    return Through({{0, crouched},
+                    {0.1f, struck},
+                    {0.45f, tipping},
+                    {0.7f, down},
+                    {0.82f, Rebound(down, 6)},
+                    {1.1f, down}});
 }
 
 Performance Perform::DeathLying(Hold hold) {

@@ -58,7 +58,8 @@ Footfall FootfallAt(const Stride& stride, float phase) {
     const float sinceLanding = Wrap(phase + stride.contact / 2, 1);
     if (sinceLanding < stride.contact) {
         const float t = sinceLanding / stride.contact, heelOff = Fraction(0.5f, 1, t);
-        return {Lerp(reach, -reach, t) - stride.trail, 0, strike * (1 - Smooth(t / 0.25f)) + pushOff * heelOff * heelOff};
+        return {Lerp(reach, -reach, t) - stride.trail, 0,
+                strike * (1 - Smooth(t / 0.25f)) + pushOff * heelOff * heelOff};
     }
     // The foot leaves and meets the ground still moving back, and is kicked up early in a run.
     const float t = Fraction(stride.contact, 1, sinceLanding);

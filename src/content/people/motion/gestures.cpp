@@ -18,7 +18,10 @@ Posture AtBrow(const Posture& posture, float across) {
 Performance Perform::Flinch(Hold hold) {
     const Posture ready = Standing(hold, Carry::Ready);
     const Posture struck = ready.Sway({0, -0.02f, -0.05f}).Bend({-11, 14, 5}).Head({14, -10, -8});
-    return Through({{0, ready}, {0.07f, struck}, {0.22f, ready.Sway({0, -0.04f, -0.03f}).Bend({9, 4, 0})}, {0.5f, ready}});
+    return Through({{0, ready},
+                    {0.07f, struck},
+                    {0.22f, ready.Sway({0, -0.04f, -0.03f}).Bend({9, 4, 0})},
+                    {0.5f, ready}});
 }
 
 Performance Perform::Typing(Hold hold) {
@@ -57,13 +60,21 @@ Performance Perform::Signal(Hold hold) {
     const Posture rest = Standing(hold, Carry::Relaxed);
     const Posture up = Looking(rest, -40).Arm(kLeftSide, 135, 65, 22);
     const Posture pointing = rest.Bend({5, 10, 0}).Gaze({}).Arm(kLeftSide, 98, 8, 14);
-    return Through({{0, rest}, {0.5f, up}, {0.85f, pointing}, {1.2f, up}, {1.5f, pointing}, {2, pointing}, {2.6f, rest}});
+    return Through({{0, rest},
+                    {0.5f, up},
+                    {0.85f, pointing},
+                    {1.2f, up},
+                    {1.5f, pointing},
+                    {2, pointing},
+                    {2.6f, rest}});
 }
 
 Performance Perform::Talk(Hold hold) {
     const Posture rest = Standing(hold, Carry::Relaxed);
     const auto saying = [&](float nod, float forward, float out) {
-        return rest.Gaze({nod, -10, nod / 2}).Arm(kLeftSide, forward, 85, out).Nudge(kLeftSide, {}, {0, -15, 55});
+        return rest.Gaze({nod, -10, nod / 2})
+            .Arm(kLeftSide, forward, 85, out)
+            .Nudge(kLeftSide, {}, {0, -15, 55});
     };
     return Through({{0, rest},
                     {0.5f, saying(-4, 18, 22)},
@@ -86,7 +97,8 @@ Performance Perform::WipeBrow(Hold hold) {
 
 Performance Perform::Stretch(Hold hold) {
     const Posture rest = Standing(hold, Carry::Relaxed);
-    const Posture arched = rest.Sway({0, 0, 0.04f}).Bend({-13, 0, -6}).Head({-16, 0, 0}).Arm(kLeftSide, 160, 18, 20);
+    const Posture arched =
+        rest.Sway({0, 0, 0.04f}).Bend({-13, 0, -6}).Head({-16, 0, 0}).Arm(kLeftSide, 160, 18, 20);
     return Through({{0, rest},
                     {0.5f, rest.Arm(kLeftSide, 65, 115, 25)},
                     {1.1f, arched},

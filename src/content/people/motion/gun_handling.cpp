@@ -10,7 +10,8 @@ Posture AtPouch(const Posture& posture) {
 }
 
 Posture AtHip(const Posture& posture, float side) {
-    return posture.GripAtChest(side, {{0.25f * side, -0.2f, -0.03f}, FromEuler(85, 0, 0)}).Elbow(side, {0.6f, 0.2f, -1});
+    return posture.GripAtChest(side, {{0.25f * side, -0.2f, -0.03f}, FromEuler(85, 0, 0)})
+        .Elbow(side, {0.6f, 0.2f, -1});
 }
 
 Performance ReloadLongGun() {
@@ -52,9 +53,12 @@ Performance ReloadPistol(Hold hold) {
 }
 
 Performance ReloadTwinPistols() {
-    const Posture ready = Standing(Hold::TwinPistols, Carry::Ready), raised = Standing(Hold::TwinPistols, Carry::Raised);
+    const Posture ready = Standing(Hold::TwinPistols, Carry::Ready),
+                  raised = Standing(Hold::TwinPistols, Carry::Raised);
     const Posture down = AtHip(AtHip(ready, kRightSide), kLeftSide).Gaze({25, 0, 0});
-    const auto jolted = [](const Posture& p, Vec3 by) { return p.Nudge(kRightSide, by).Nudge(kLeftSide, by); };
+    const auto jolted = [](const Posture& p, Vec3 by) {
+        return p.Nudge(kRightSide, by).Nudge(kLeftSide, by);
+    };
     return Through({{0, ready},
                     {0.25f, raised},
                     {0.38f, jolted(raised, {0, 0, -0.06f})},
@@ -84,8 +88,10 @@ Performance ReloadLauncher() {
 Performance Perform::Fire(Hold hold) {
     const Posture aimed = Standing(hold, Carry::Aimed);
     const float climb = IsTwoHanded(hold) ? 3 : 14, shove = hold == Hold::Launcher ? 6 : 1.5f;
-    Posture kicked = aimed.Bend({-shove, 1.5f, 0}).Nudge(kRightSide, {0, 0.002f * climb, -0.035f}, {-climb, 0, 0});
-    if (hold == Hold::TwinPistols) kicked = kicked.Nudge(kLeftSide, {0, 0.002f * climb, -0.035f}, {-climb, 0, 0});
+    Posture kicked =
+        aimed.Bend({-shove, 1.5f, 0}).Nudge(kRightSide, {0, 0.002f * climb, -0.035f}, {-climb, 0, 0});
+    if (hold == Hold::TwinPistols)
+        kicked = kicked.Nudge(kLeftSide, {0, 0.002f * climb, -0.035f}, {-climb, 0, 0});
     return Through({{0, aimed}, {1 / 30.0f, kicked}, {hold == Hold::Launcher ? 0.5f : 0.2f, aimed}});
 }
 
@@ -99,13 +105,15 @@ Performance Perform::ChangeWeapon(Hold hold) {
     const Posture ready = Standing(hold, Carry::Ready);
     if (!IsTwoHanded(hold)) {
         const Posture reaching = AtHip(ready, kRightSide).Bend({3, 16, -4}).Gaze({16, 14, 0});
-        return Through({{0, ready}, {0.2f, reaching}, {0.48f, Standing(hold, Carry::Raised)}, {0.75f, ready}});
+        return Through(
+            {{0, ready}, {0.2f, reaching}, {0.48f, Standing(hold, Carry::Raised)}, {0.75f, ready}});
     }
     const Posture overShoulder = ready.Arm(kLeftSide, 15, 80)
                                      .GripAtChest(kRightSide, {{0.29f, 0.29f, 0.17f}, FromEuler(-112, 0, 0)})
                                      .Elbow(kRightSide, {0.6f, -1, 0.6f})
                                      .Gaze({4, 10, 8});
-    return Through({{0, ready}, {0.27f, overShoulder}, {0.55f, Standing(hold, Carry::Raised)}, {0.8f, ready}});
+    return Through(
+        {{0, ready}, {0.27f, overShoulder}, {0.55f, Standing(hold, Carry::Raised)}, {0.8f, ready}});
 }
 
 Performance Perform::DrawSecondPistol(Hold) {

@@ -6,8 +6,8 @@ namespace {
 
 /// Knees bent under the weight of a landing, or before a spring.
 Posture Braced(Hold hold, float depth) {
-    return Carrying(Standing(hold, Carry::Ready).Hips({0, 0.935f - depth, -0.04f}, {depth * 80, 0, 0}), Carry::Ready,
-                    {depth * 130, 0});
+    return Carrying(Standing(hold, Carry::Ready).Hips({0, 0.935f - depth, -0.04f}, {depth * 80, 0, 0}),
+                    Carry::Ready, {depth * 130, 0});
 }
 
 /// The gun held out of the way in the right hand alone.
@@ -24,10 +24,12 @@ Posture Flying(Hold hold, float kick) {
 /// Curled up with the hips pitched over by `pitch`; the body's middle stays over the origin.
 Posture Tucked(Hold hold, float pitch, float height) {
     const Vec3 middle = FromEuler(pitch, 0, 0) * Vec3{0, 0.2f, 0.2f};
-    Posture posture = Posture(hold).Hips(kUp * height - middle, {pitch, 0, 0}).Trunk({52, 0, 0}).Head({38, 0, 0});
+    Posture posture =
+        Posture(hold).Hips(kUp * height - middle, {pitch, 0, 0}).Trunk({52, 0, 0}).Head({38, 0, 0});
     posture = posture.Leg(kRightSide, 100, 125, 10).Leg(kLeftSide, 88, 110, 10).Elbow(kRightSide, {1, -1, 0});
     posture = posture.GripAtChest(kRightSide, {{0.15f, 0.02f, 0.24f}, FromEuler(0, -78, 0)});
-    return IsTwoHanded(hold) ? posture.Supporting().Elbow(kLeftSide, {1, -1, 0}) : posture.Arm(kLeftSide, 40, 110);
+    return IsTwoHanded(hold) ? posture.Supporting().Elbow(kLeftSide, {1, -1, 0})
+                             : posture.Arm(kLeftSide, 40, 110);
 }
 
 }  // namespace
@@ -44,21 +46,24 @@ Performance Perform::Fall(Hold hold) {
 }
 
 Performance Perform::Vault(Hold hold) {
-    const Posture springing = GunAside(Posture(hold).Hips({0, 0.9f, 0}, {24, 0, 0}).Trunk({12, 0, 0}).Gaze({15, 0, 0}))
-                                  .Leg(kRightSide, 95, 105)
-                                  .Leg(kLeftSide, 5, 30)
-                                  .Arm(kLeftSide, 75, 20);
+    const Posture springing =
+        GunAside(Posture(hold).Hips({0, 0.9f, 0}, {24, 0, 0}).Trunk({12, 0, 0}).Gaze({15, 0, 0}))
+            .Leg(kRightSide, 95, 105)
+            .Leg(kLeftSide, 5, 30)
+            .Arm(kLeftSide, 75, 20);
     const auto over = [&](float legs, float hand) {
-        return GunAside(Posture(hold).Hips({0.08f, 0.84f, 0}, {-8, 10, 42}).Trunk({26, -8, -6}).Gaze({12, 0, 10}))
+        return GunAside(
+                   Posture(hold).Hips({0.08f, 0.84f, 0}, {-8, 10, 42}).Trunk({26, -8, -6}).Gaze({12, 0, 10}))
             .Leg(kRightSide, 78, legs, 12)
             .Leg(kLeftSide, 88, legs + 35, -10)
             .Grip(kLeftSide, {-0.36f, 0.64f, hand}, {50, 0, -60})
             .Elbow(kLeftSide, {1, 0, -1});
     };
-    const Posture dropping = GunAside(Posture(hold).Hips({0.02f, 0.93f, 0}, {0, 5, 10}).Trunk({14, 0, -6}).Gaze({14, 0, 0}))
-                                 .Leg(kRightSide, 32, 28, 6, 5)
-                                 .Leg(kLeftSide, 30, 75)
-                                 .Arm(kLeftSide, -25, 30, 40);
+    const Posture dropping =
+        GunAside(Posture(hold).Hips({0.02f, 0.93f, 0}, {0, 5, 10}).Trunk({14, 0, -6}).Gaze({14, 0, 0}))
+            .Leg(kRightSide, 32, 28, 6, 5)
+            .Leg(kLeftSide, 30, 75)
+            .Arm(kLeftSide, -25, 30, 40);
     return Through({{0, Braced(hold, 0.1f)},
                     {0.11f, springing},
                     {0.24f, over(70, 0.22f)},
@@ -73,7 +78,8 @@ Performance Perform::Climb(Hold hold) {
         Posture posture = Posture(hold).Hips({0, 0.95f, -0.04f}, {lean / 2, 0, 0}).Trunk({lean / 2, 0, 0});
         posture = posture.Gaze({lean - 25, 0, 0}).Leg(kRightSide, knee, knee + 15, 12).Leg(kLeftSide, 18, 30);
         for (const float side : kBothSides) {
-            posture = posture.Grip(side, {0.27f * side, ledge, 0.34f}, {-10, 0, 80 * side}).Elbow(side, {1, -0.3f, -0.6f});
+            posture = posture.Grip(side, {0.27f * side, ledge, 0.34f}, {-10, 0, 80 * side})
+                          .Elbow(side, {1, -0.3f, -0.6f});
         }
         return posture;
     };

@@ -81,7 +81,8 @@ Performance Breathing(const Posture& posture) {
     constexpr float kSeconds = 2.4f;
     const auto at = [posture](float seconds) {
         const float angle = 2 * kPi * seconds / kSeconds, breath = std::sin(angle);
-        Posture now = posture.Sway({0.004f * std::cos(angle), 0.003f * breath, 0}).Bend({-1.1f * breath, 0, 0});
+        Posture now =
+            posture.Sway({0.004f * std::cos(angle), 0.003f * breath, 0}).Bend({-1.1f * breath, 0, 0});
         const Quat undo = Inverse(now.trunk) * posture.trunk;
         for (Posture::HandPlace& hand : now.hands) hand.grip.rotation = undo * hand.grip.rotation;
         now.head = undo * now.head;

@@ -9,7 +9,8 @@ const Pose& Rest(int bone) {
 
 /// The upper arm's joint in the chest's axes.
 Vec3 ShoulderJoint(float side) {
-    return Rest(Human::Sided(Human::RightShoulder, side)).Apply(Rest(Human::Sided(Human::RightUpperArm, side)).position);
+    return Rest(Human::Sided(Human::RightShoulder, side))
+        .Apply(Rest(Human::Sided(Human::RightUpperArm, side)).position);
 }
 
 Posture Changed(Posture posture, auto&& change) {
@@ -20,7 +21,8 @@ Posture Changed(Posture posture, auto&& change) {
 }  // namespace
 
 Posture::Posture(Hold hold) : hold(hold), hips(0, Human::kHipsHeight - 0.008f, 0), onGun(LeftGripOf(hold)) {
-    for (const float side : kBothSides) *this = Plant(side, {0.12f * side, 0}, 9 * side).Arm(side, -3, 16, 11);
+    for (const float side : kBothSides)
+        *this = Plant(side, {0.12f * side, 0}, 9 * side).Arm(side, -3, 16, 11);
 }
 
 Posture Posture::Hips(Vec3 position, Vec3 turn) const {
@@ -81,13 +83,15 @@ Posture Posture::GripAtChest(float side, const Pose& grip) const {
 Posture Posture::Wrist(float side, Vec3 position) const {
     const Posture reaching = GripAtChest(side, Pose{position} * Human::GripInHand(side));
     const BonePoses bones = Solve(reaching);
-    const Quat forearm = Inverse(bones[Human::Chest].rotation) * bones[Human::Sided(Human::RightForearm, side)].rotation;
+    const Quat forearm =
+        Inverse(bones[Human::Chest].rotation) * bones[Human::Sided(Human::RightForearm, side)].rotation;
     return GripAtChest(side, Pose{position, forearm} * Human::GripInHand(side));
 }
 
 Posture Posture::Arm(float side, float forward, float elbow, float out) const {
     const Quat upper = FromEuler(-forward, 0, out * side), lower = upper * FromEuler(-elbow, 0, 0);
-    const Vec3 wrist = ShoulderJoint(side) - upper * kUp * Human::kUpperArmLength - lower * kUp * Human::kForearmLength;
+    const Vec3 wrist =
+        ShoulderJoint(side) - upper * kUp * Human::kUpperArmLength - lower * kUp * Human::kForearmLength;
     Posture posture = GripAtChest(side, Pose{wrist, lower} * Human::GripInHand(side));
     posture.hand(side).elbow = upper * FromEuler(-elbow / 2, 0, 0) * -kForward;
     return posture;
@@ -98,7 +102,9 @@ Posture Posture::Elbow(float side, Vec3 direction) const {
 }
 
 Posture Posture::Nudge(float side, Vec3 offset, Vec3 turn) const {
-    return Changed(*this, [&](Posture& p) { p.hand(side).grip = hand(side).grip * Pose{offset, FromEuler(turn)}; });
+    return Changed(*this, [&](Posture& p) {
+        p.hand(side).grip = hand(side).grip * Pose{offset, FromEuler(turn)};
+    });
 }
 
 Posture Posture::OnGun(Vec3 position, Vec3 turn) const {
@@ -125,7 +131,8 @@ Posture Posture::Placed(Vec3 offset, float yaw) const {
 
 Pose Posture::ChestPose() const {
     const Quat half = Lerp(Quat{}, trunk, 0.5f);
-    return Pose{hips, pelvis} * Pose{Rest(Human::Spine).position, half} * Pose{Rest(Human::Chest).position, half};
+    return Pose{hips, pelvis} * Pose{Rest(Human::Spine).position, half} *
+           Pose{Rest(Human::Chest).position, half};
 }
 
 }  // namespace bw

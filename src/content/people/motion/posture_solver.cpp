@@ -36,8 +36,10 @@ void SolveTrunk(BonePoses& bones, const Posture& posture) {
     Place(bones, Neck, bones[Chest].rotation * Lerp(Quat{}, posture.head, 0.5f));
     Place(bones, Skull, bones[Chest].rotation * posture.head);
 
-    const float lowest = std::min({bones[Hips].position.y, bones[Chest].position.y, bones[Skull].Apply(kHeadCenter).y});
-    for (int bone = Hips; bone <= Skull; ++bone) bones[bone].position.y += std::max(kTrunkClearance - lowest, 0.0f);
+    const float lowest =
+        std::min({bones[Hips].position.y, bones[Chest].position.y, bones[Skull].Apply(kHeadCenter).y});
+    for (int bone = Hips; bone <= Skull; ++bone)
+        bones[bone].position.y += std::max(kTrunkClearance - lowest, 0.0f);
 }
 
 /// The ankle's height at which the foot just touches the ground. Toes bend out of the way, unless the
@@ -108,7 +110,8 @@ BonePoses Solve(const Posture& posture) {
     const Pose free = ClearOfGround(bones[Chest] * left.grip, Hold::Pistol);
     const Pose onGun = bones[RightHand] * GripInHand(kRightSide) * posture.onGun;
     SolveArm(bones, kLeftSide,
-             {Lerp(free.position, onGun.position, posture.support), Lerp(free.rotation, onGun.rotation, posture.support)},
+             {Lerp(free.position, onGun.position, posture.support),
+              Lerp(free.rotation, onGun.rotation, posture.support)},
              left.elbow);
     return bones;
 }

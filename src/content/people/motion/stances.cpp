@@ -77,8 +77,9 @@ Posture Carrying(const Posture& legs, Carry carry, Vec2 lean) {
 
 Posture Standing(Hold hold, Carry carry) {
     if (carry == Carry::Relaxed) {
-        return Carrying(Posture(hold).Hips({0.015f, 0.968f, 0}, {0, 0, 1.5f}).Plant(kLeftSide, {-0.14f, 0.04f}, -14),
-                        carry);
+        return Carrying(
+            Posture(hold).Hips({0.015f, 0.968f, 0}, {0, 0, 1.5f}).Plant(kLeftSide, {-0.14f, 0.04f}, -14),
+            carry);
     }
     const Posture legs = Posture(hold)
                              .Hips({0, 0.935f, -0.01f}, {3, 0, 0})
@@ -106,7 +107,9 @@ Posture Prone(Hold hold, Vec3 hips, float pitch) {
         posture = posture.Grip(side, origin + grip * Vec3{side, 1, 1}, {}).Elbow(side, {0.7f, -0.4f, 1});
     }
     if (IsTwoHanded(hold)) return posture.Supporting();
-    return hold == Hold::TwinPistols ? posture : posture.Grip(kLeftSide, origin + Vec3{-0.1f, -0.15f, 0.36f}, {0, 35, -60});
+    return hold == Hold::TwinPistols
+               ? posture
+               : posture.Grip(kLeftSide, origin + Vec3{-0.1f, -0.15f, 0.36f}, {0, 35, -60});
 }
 
 }  // namespace bw

@@ -7,7 +7,9 @@
 namespace bw {
 
 /// Whether the left hand belongs on the gun.
-constexpr bool IsTwoHanded(Hold hold) { return hold == Hold::LongGun || hold == Hold::Launcher; }
+constexpr bool IsTwoHanded(Hold hold) {
+    return hold == Hold::LongGun || hold == Hold::Launcher;
+}
 
 /// Puts the trunk, head and arms of `legs` into a carry toward +z. `lean` tips the chest (pitch, roll) in
 /// the figure's axes; the gun stays level.

@@ -27,7 +27,7 @@ struct Form {
 
     Kind kind = Kind::Box;
     Vec3 center;
-    Vec3 size;         ///< Of a box.
+    Vec3 size;         ///< Of a box; of a scaled mesh, its scale.
     float radius = 0;  ///< Of a sphere or capsule.
     float height = 0;  ///< Of a capsule, caps included.
     int axis = 1;      ///< Of a capsule: 0, 1 or 2 for x, y or z.
@@ -74,7 +74,7 @@ public:
     Ref<RigidBody> body() const;
     /// The box around it in the world, whether it is live or not.
     Bounds bounds() const;
-    /// Its surface in the world, three corners to a triangle. Round shapes come out faceted.
+    /// Its surface in the world, three corners to a triangle. Round shapes come out as prisms.
     std::vector<Vec3> Triangles() const;
 
 protected:

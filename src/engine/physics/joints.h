@@ -27,17 +27,21 @@ public:
     explicit Joint(const JointSettings& settings);
 
     const JointSettings& settings() const { return settings_; }
+    Ref<RigidBody> body() const { return body_; }
     /// The joint's place on either side, in that side's unscaled axes; x lies along the axis.
     const Pose& ownFrame() const { return ownFrame_; }
     const Pose& connectedFrame() const { return connectedFrame_; }
     bool tiedToWorld() const { return tiedToWorld_; }
+    /// Makes the bodies at both ends, which may have come to rest, feel a change in it.
+    void WakeBodies() const;
 
 private:
     void OnCreate() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnEnabled() override { WakeBodies(); }
+    void OnDisabled() override { WakeBodies(); }
 
     JointSettings settings_;
+    Ref<RigidBody> body_;
     bool tiedToWorld_;
     Pose ownFrame_;
     Pose connectedFrame_;

@@ -80,6 +80,7 @@ private:
     void OnCreate() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
     void OnRearranged() override;
 
     float mass_ = 1;

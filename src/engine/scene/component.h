@@ -80,7 +80,7 @@ public:
 
     // The hooks that engine modules deliver, through Object::Notify. Both sides of a pair get them.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) { hearsTriggerStay_ = false; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnContactBegin(const Contact& /*contact*/) {}
     virtual void OnContactStay(const Contact& /*contact*/) {}
@@ -90,6 +90,9 @@ public:
     virtual void OnLeaveView() {}
     /// The moment to set IK goals on this object's animation controller, once per layer with an IK pass.
     virtual void OnIkPass(int /*layer*/) {}
+
+    /// False once OnTriggerStay has turned out not to be overridden, so that it need not be sent.
+    bool hearsTriggerStay() const { return hearsTriggerStay_; }
 
     using Method = void (Component::*)();
     using RoutineName = std::array<std::uintptr_t, 2>;
@@ -145,6 +148,7 @@ private:
     bool dying_ = false;
     bool watching_ = false;
     bool hasRunRoutines_ = false;
+    bool hearsTriggerStay_ = true;
 };
 
 }  // namespace bw

@@ -17,7 +17,8 @@ namespace {
 constexpr float kLongestLink = 25;
 
 void Validate(const BakeSettings& settings) {
-    if (!(settings.cellSize > 0 && settings.agentHeight > 0 && settings.agentRadius >= 0 && settings.stepHeight >= 0)) {
+    if (!(settings.cellSize > 0 && settings.agentHeight > 0 && settings.agentRadius >= 0 &&
+          settings.stepHeight >= 0)) {
         throw std::invalid_argument("a navigation bake needs a positive cell size and agent size");
     }
     for (const NavigationLink& link : settings.links) {
@@ -50,7 +51,8 @@ Route FindRoute(Vec3 from, Vec3 to) {
     if (!start || !goal) return {};
 
     const MeshPath path = mesh->FindPath(*start, *goal);
-    Route route{mesh->Corners(start->position, path.end, path.polygons), path.polygons.back() == goal->polygon};
+    Route route{mesh->Corners(start->position, path.end, path.polygons),
+                path.polygons.back() == goal->polygon};
     for (Vec3& corner : route.corners) corner = mesh->ToGround(corner);
     return route;
 }

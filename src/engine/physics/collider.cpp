@@ -39,7 +39,8 @@ std::vector<Vec3> LocalTriangles(const Form& form) {
     if (form.kind != Form::Kind::Mesh) return Prism(form.HalfSize(), form.axis, kOctagon);
 
     std::vector<Vec3> corners;
-    for (const std::uint32_t index : form.mesh->indices()) corners.push_back(form.mesh->positions()[index] * form.size);
+    for (const std::uint32_t index : form.mesh->indices())
+        corners.push_back(form.mesh->positions()[index] * form.size);
     const bool mirrored = form.size.x * form.size.y * form.size.z < 0;
     if (mirrored) std::ranges::reverse(corners);
     return corners;
@@ -57,7 +58,8 @@ Form Form::Scaled(Vec3 scale) const {
             scaled.radius = std::max(radius * std::max({stretch.x, stretch.y, stretch.z}), kLeastSize / 2);
             break;
         case Kind::Capsule:
-            scaled.radius = std::max(radius * std::max(stretch[(axis + 1) % 3], stretch[(axis + 2) % 3]), kLeastSize / 2);
+            scaled.radius =
+                std::max(radius * std::max(stretch[(axis + 1) % 3], stretch[(axis + 2) % 3]), kLeastSize / 2);
             scaled.height = height * stretch[axis];
             break;
         case Kind::Mesh:
@@ -87,7 +89,8 @@ Object& Contact::otherObject() const {
 }
 
 Collider::Collider(Form form) : form_(std::move(form)) {
-    if (form_.kind == Form::Kind::Mesh && !form_.mesh) throw std::invalid_argument("a mesh shape needs a mesh");
+    if (form_.kind == Form::Kind::Mesh && !form_.mesh)
+        throw std::invalid_argument("a mesh shape needs a mesh");
     SetStepOrder(kEngineStepOrder);
 }
 

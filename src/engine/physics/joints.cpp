@@ -11,13 +11,15 @@ Joint::Joint(const JointSettings& settings) : settings_(settings), tiedToWorld_(
 
 void Joint::OnCreate() {
     body_ = Get<RigidBody>();
-    if (!body_ || body_ == settings_.connected) throw std::logic_error("a joint needs a body of its own on its object");
+    if (!body_ || body_ == settings_.connected)
+        throw std::logic_error("a joint needs a body of its own on its object");
     body_->state().joints.emplace_back(this);
 
     ownFrame_ = {object().scale() * settings_.anchor, RotationBetween(kRight, settings_.axis)};
     connectedFrame_ = Pose{object().position(), object().rotation()} * ownFrame_;
     if (const Ref<RigidBody> other = settings_.connected) {
-        connectedFrame_ = Pose{other->object().position(), other->object().rotation()}.ToLocal(connectedFrame_);
+        connectedFrame_ =
+            Pose{other->object().position(), other->object().rotation()}.ToLocal(connectedFrame_);
         other->state().joints.emplace_back(this);
     }
 }

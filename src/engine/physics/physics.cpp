@@ -21,7 +21,8 @@ const ColliderIndex& CurrentIndex() {
 }
 
 Hit MakeHit(const Proxy& proxy, const Impact& impact) {
-    return {proxy.collider, proxy.collider->object(), proxy.body, impact.point, impact.normal, impact.distance};
+    return {proxy.collider, proxy.collider->object(), proxy.body, impact.point,
+            impact.normal,  impact.distance};
 }
 
 /// Of two hits at one distance the older collider comes first, whatever shape the index has.
@@ -34,7 +35,9 @@ struct Path {
     Path(const Ray& given, float reach)
         : ray{given.origin, Normalized(given.direction)}, reach(std::min(reach, kLongestReach)) {}
 
-    bool valid() const { return reach > 0 && LengthSquared(ray.direction) > 0 && std::isfinite(Length(ray.origin)); }
+    bool valid() const {
+        return reach > 0 && LengthSquared(ray.direction) > 0 && std::isfinite(Length(ray.origin));
+    }
 
     Ray ray;
     float reach;
@@ -57,7 +60,8 @@ std::optional<Hit> FirstHit(const Path& path, Vec3 halfSize, LayerMask layers, A
     return first;
 }
 
-std::optional<Hit> CastVolume(const Volume& volume, Vec3 direction, float reach, LayerMask layers, Among among) {
+std::optional<Hit> CastVolume(const Volume& volume, Vec3 direction, float reach, LayerMask layers,
+                              Among among) {
     const Path path({volume.center(), direction}, reach);
     return FirstHit(path, volume.bounds().size() * 0.5f, layers, among, [&](const Volume& target) {
         // No farther than the target can lie: a mesh tests every triangle in the box around the sweep.
@@ -81,7 +85,10 @@ Volume Sphere(Vec3 center, float radius) {
 }
 
 Volume Capsule(Vec3 capA, Vec3 capB, float radius) {
-    return {{.kind = Form::Kind::Capsule, .radius = radius, .height = Distance(capA, capB) + 2 * radius, .axis = 2},
+    return {{.kind = Form::Kind::Capsule,
+             .radius = radius,
+             .height = Distance(capA, capB) + 2 * radius,
+             .axis = 2},
             (capA + capB) * 0.5f,
             LookAlong(capB - capA)};
 }
@@ -90,7 +97,8 @@ Volume Capsule(Vec3 capA, Vec3 capB, float radius) {
 
 std::optional<Hit> CastRay(const Ray& ray, float reach, LayerMask layers, Among among) {
     const Path path(ray, reach);
-    return FirstHit(path, {}, layers, among, [&](const Volume& target) { return target.MeetRay(path.ray, path.reach); });
+    return FirstHit(path, {}, layers, among,
+                    [&](const Volume& target) { return target.MeetRay(path.ray, path.reach); });
 }
 
 std::optional<Hit> CastLine(Vec3 from, Vec3 to, LayerMask layers, Among among) {
@@ -103,7 +111,8 @@ std::vector<Hit> CastRayThrough(const Ray& ray, float reach, LayerMask layers, A
     if (!path.valid()) return hits;
     CurrentIndex().VisitPath(path.ray, {}, path.reach, among, [&](const Proxy& proxy) {
         if (!proxy.IsAmong(layers, among)) return;
-        if (const auto impact = proxy.volume.MeetRay(path.ray, path.reach)) hits.push_back(MakeHit(proxy, *impact));
+        if (const auto impact = proxy.volume.MeetRay(path.ray, path.reach))
+            hits.push_back(MakeHit(proxy, *impact));
     });
     std::ranges::sort(hits, Nearer);
     return hits;
@@ -113,8 +122,8 @@ std::optional<Hit> CastSphere(const Ray& ray, float radius, float reach, LayerMa
     return CastVolume(Sphere(ray.origin, radius), ray.direction, reach, layers, among);
 }
 
-std::optional<Hit> CastCapsule(Vec3 capA, Vec3 capB, float radius, Vec3 direction, float reach, LayerMask layers,
-                               Among among) {
+std::optional<Hit> CastCapsule(Vec3 capA, Vec3 capB, float radius, Vec3 direction, float reach,
+                               LayerMask layers, Among among) {
     return CastVolume(Capsule(capA, capB, radius), direction, reach, layers, among);
 }
 

@@ -21,7 +21,8 @@ BodyState& Current(const RigidBody& body) {
 
 /// A vector that is not finite would spread to every body that this one touches.
 bool Acts(const RigidBody& body, Vec3 vector) {
-    if (!std::isfinite(LengthSquared(vector))) throw std::invalid_argument("a body was given a vector that is not finite");
+    if (!std::isfinite(LengthSquared(vector)))
+        throw std::invalid_argument("a body was given a vector that is not finite");
     return !body.kinematic();
 }
 

@@ -36,7 +36,8 @@ TEST_F(NavigationTest, TheMeshFollowsFixedSolidsOnly) {
         Block(Yard(20, 10, 1), Vec3{4}).object().SetLayer(7);
         Block(Yard(20, 20, 1), Vec3{4}).object().Add<RigidBody>().SetKinematic(true);
         Block(Yard(20, -10, 1), Vec3{4}).object().SetActive(false);
-        Navigation::Bake({.layers = LayerMask::AllBut({7}), .bounds = {Yard(-30, -30, -5), Yard(30, 30, 10)}});
+        Navigation::Bake(
+            {.layers = LayerMask::AllBut({7}), .bounds = {Yard(-30, -30, -5), Yard(30, 30, 10)}});
     });
     for (const float z : {0, 10, 20, -10}) {
         EXPECT_TRUE(Near(Navigation::NearestPoint(Yard(20, z, 0.3f), 1).value(), Yard(20, z)));

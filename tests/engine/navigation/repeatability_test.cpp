@@ -77,7 +77,8 @@ TEST_F(Repeatability, TwoProcessesPlayTheSameWorld) {
         return;
     }
     const std::string program = std::filesystem::read_symlink("/proc/self/exe");
-    const std::string output = OutputOf(Concat(kChildVariable, "=1 '", program, "' --gtest_filter='Repeatability.Two*'"));
+    const std::string output =
+        OutputOf(Concat(kChildVariable, "=1 '", program, "' --gtest_filter='Repeatability.Two*'"));
     EXPECT_NE(output.find(line), std::string::npos) << line << output;
 }
 

@@ -84,7 +84,9 @@ TEST_F(PhysicsNotices, ARestingBodyFallsWhenItsFloorStopsCounting) {
         [](Collider& floor, Collider& ball) { Physics::IgnorePair(floor, ball); },
         [](Collider&, Collider& ball) { ball.SetTrigger(true); },
         [](Collider& floor, Collider&) { Destroy(floor.object()); },
-        [](Collider& floor, Collider&) { floor.object().Move({0, -20, 0}); },
+        [](Collider& floor, Collider&) {
+            floor.object().Move({0, -20, 0});
+        },
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(&change - changes);

@@ -63,7 +63,9 @@ struct Witness final : Component {
         impactVelocity = contact.relativeVelocity;
     }
     void OnContactStay(const Contact&) override { ++stays; }
-    void OnContactEnd(const Contact& contact) override { lines.push_back("end " + contact.other.object().name()); }
+    void OnContactEnd(const Contact& contact) override {
+        lines.push_back("end " + contact.other.object().name());
+    }
 
     Lines Take() { return std::exchange(lines, {}); }
 

@@ -33,7 +33,8 @@ TEST_F(PhysicsQueries, EveryShapeIsHitWhereItsScaledSurfaceLies) {
         EXPECT_TRUE(Near(hit.normal, kUp, 1e-6f));
         EXPECT_FALSE(Physics::CastRay(down, 4.9f));
         EXPECT_NEAR(Physics::CastSphere(down, 0.5f).value().distance, 4.5f, 0.005f);
-        EXPECT_NEAR(Physics::CastCapsule(down.origin, down.origin - kUp, 0.5f, -kUp).value().distance, 3.5f, 0.005f);
+        EXPECT_NEAR(Physics::CastCapsule(down.origin, down.origin - kUp, 0.5f, -kUp).value().distance, 3.5f,
+                    0.005f);
         EXPECT_NEAR(object.Get<Collider>()->bounds().max.y, top.y, 1e-3f);
         for (const float gap : {-0.02f, 0.02f}) {
             const Vec3 center = top + kUp * (0.5f + gap);

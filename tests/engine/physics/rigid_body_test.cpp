@@ -123,7 +123,8 @@ struct Character {
         body.frozenRotation = kAllAxes;
         object.Add<EachStep>([this, &capsule] {
             using Combine = FrictionMaterial::Combine;
-            capsule.material = stick == Vec3{} ? FrictionMaterial{1, Combine::Maximum} : FrictionMaterial{0, Combine::Minimum};
+            capsule.material = stick == Vec3{} ? FrictionMaterial{1, Combine::Maximum}
+                                               : FrictionMaterial{0, Combine::Minimum};
             body.Push((stick * 83.0f - kUp * 1.3f * 13.0f) * 0.33f / Clock::PhysicsStep());
             object.Turn({0, 3, 0});
         });
@@ -191,8 +192,8 @@ TEST_F(RigidBodies, ACharacterSlidesAlongAWallOfBoxesAndHoldsOnARamp) {
 
 TEST_F(RigidBodies, AHingeTurnsAboutItsPinWithinItsRange) {
     RigidBody& door = Block({0.5f, 0, 0}, {1, 2, 0.1f}).object().Add<RigidBody>(10);
-    door.object().Add<Joint>(
-        JointSettings{.kind = JointSettings::Kind::Hinge, .anchor = {-0.5f, 0, 0}, .minAngle = -10, .maxAngle = 80});
+    door.object().Add<Joint>(JointSettings{
+        .kind = JointSettings::Kind::Hinge, .anchor = {-0.5f, 0, 0}, .minAngle = -10, .maxAngle = 80});
     for (const float limit : {80.0f, -10.0f}) {
         for (int i = 0; i < 150; ++i) {
             door.Twist(kUp * Sign(limit) * 10.0f);
@@ -206,7 +207,8 @@ TEST_F(RigidBodies, ARagdollOfNestedBonesFallsInOnePieceAndSettles) {
     Floor(kFarAway);
     std::vector<RigidBody*> bones;
     for (int i = 0; i < 5; ++i) {
-        Object& bone = i == 0 ? At("bone", kFarAway + kUp) : bones.back()->object().AddChild("bone", kUp * 0.4f);
+        Object& bone =
+            i == 0 ? At("bone", kFarAway + kUp) : bones.back()->object().AddChild("bone", kUp * 0.4f);
         bone.Add<CapsuleShape>(0.12f, 0.5f, kUp * 0.2f);
         RigidBody& body = bone.Add<RigidBody>(8).SetKinematic(true);
         if (i > 0) bone.Add<Joint>(JointSettings{.connected = bones.back(), .swing = 25});

@@ -10,7 +10,8 @@ void Gather(const Object& object, LayerMask layers, std::vector<BakeSolid>& soli
     if (!object.active() || object.Get<RigidBody>() || object.Get<Mover>()) return;
     for (const Ref<Collider>& collider : object.GetAll<Collider>()) {
         if (!collider->enabled() || collider->trigger() || !layers.Has(object.layer())) continue;
-        solids.push_back({collider->Triangles(), collider->bounds(), collider->form().kind != Form::Kind::Mesh});
+        solids.push_back(
+            {collider->Triangles(), collider->bounds(), collider->form().kind != Form::Kind::Mesh});
     }
     for (const Object* child : object.children()) Gather(*child, layers, solids);
 }

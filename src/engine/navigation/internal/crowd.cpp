@@ -61,7 +61,8 @@ void Crowd::Animate() {
         walker->Rejoin(*mesh_);
         walker->Plan(seconds);
         if (!walker->onMesh()) continue;
-        figures_.push_back({walker->position(), walker->agent.radius, walker->velocity, walker->wanted, walker});
+        figures_.push_back(
+            {walker->position(), walker->agent.radius, walker->velocity, walker->wanted, walker});
     }
     std::ranges::stable_sort(figures_, {}, [](const Figure& figure) { return figure.position.x; });
 
@@ -91,8 +92,9 @@ void Crowd::FindNeighbours(size_t index) {
     for (size_t i = index; i > 0 && inStrip(figures_[i - 1]);) --i;
 
     if (neighbours_.size() <= kMostNeighbours) return;
-    std::ranges::stable_sort(neighbours_, {},
-                             [&](const Figure* other) { return LengthSquared(other->position - figure.position); });
+    std::ranges::stable_sort(neighbours_, {}, [&](const Figure* other) {
+        return LengthSquared(other->position - figure.position);
+    });
     neighbours_.resize(kMostNeighbours);
 }
 

@@ -33,7 +33,9 @@ Vec3 NormalOf(const Vec3* corners) {
 /// The links in the arrays that Detour wants. Each tile takes those that start in it.
 struct LinkArrays {
     explicit LinkArrays(const std::vector<NavigationLink>& links)
-        : radii(links.size(), kLinkReach), flags(links.size(), kWalkable), areas(links.size(), RC_WALKABLE_AREA) {
+        : radii(links.size(), kLinkReach),
+          flags(links.size(), kWalkable),
+          areas(links.size(), RC_WALKABLE_AREA) {
         for (const NavigationLink& link : links) {
             ends.insert(ends.end(), {link.from.x, link.from.y, link.from.z, link.to.x, link.to.y, link.to.z});
             directions.push_back(link.bothWays ? DT_OFFMESH_CON_BIDIR : 0);
@@ -65,7 +67,8 @@ public:
           radius_(static_cast<int>(std::ceil(settings_.agentRadius / cell_))),
           border_(radius_ + 3),
           side_(kTileCells + 2 * border_) {
-        bounds_.min = source.bounds.min + Vec3(place.x * kTileCells - border_, 0, place.y * kTileCells - border_) * cell_;
+        bounds_.min = source.bounds.min +
+                      Vec3(place.x * kTileCells - border_, 0, place.y * kTileCells - border_) * cell_;
         bounds_.max = bounds_.min + Vec3(side_, 0, side_) * cell_;
         bounds_.max.y = source.bounds.max.y;
     }
@@ -80,7 +83,8 @@ public:
         }
         if (solids.empty()) return {};
 
-        Require(rcCreateHeightfield(&context_, *field_, side_, side_, &bounds_.min.x, &bounds_.max.x, cell_, kCellHeight),
+        Require(rcCreateHeightfield(&context_, *field_, side_, side_, &bounds_.min.x, &bounds_.max.x, cell_,
+                                    kCellHeight),
                 "grid");
         for (const BakeSolid* solid : solids) {
             Rasterize(*solid);
@@ -97,8 +101,9 @@ private:
             const Vec3* corners = &solid.corners[i];
             const Vec3 normal = NormalOf(corners);
             const unsigned char area = normal.y > leastUp * Length(normal) ? RC_WALKABLE_AREA : RC_NULL_AREA;
-            Require(rcRasterizeTriangle(&context_, &corners[0].x, &corners[1].x, &corners[2].x, area, *field_, 1),
-                    "triangles");
+            Require(
+                rcRasterizeTriangle(&context_, &corners[0].x, &corners[1].x, &corners[2].x, area, *field_, 1),
+                "triangles");
         }
     }
 
@@ -109,7 +114,9 @@ private:
             const Vec3 normal = NormalOf(&solid.corners[i]);
             planes.emplace_back(normal, Dot(normal, solid.corners[i]));
         }
-        const auto cellOf = [&](Vec3 point) { return glm::clamp(glm::ivec3((point - bounds_.min) / cell_), 0, side_ - 1); };
+        const auto cellOf = [&](Vec3 point) {
+            return glm::clamp(glm::ivec3((point - bounds_.min) / cell_), 0, side_ - 1);
+        };
         const glm::ivec3 first = cellOf(solid.bounds.min), last = cellOf(solid.bounds.max);
         for (int z = first.z; z <= last.z; ++z) {
             for (int x = first.x; x <= last.x; ++x) FillColumn(planes, x, z);
@@ -129,7 +136,8 @@ private:
         // It ends below the top face, which stays the surface that decides what can be walked on.
         const auto bottom = static_cast<unsigned short>(low / kCellHeight);
         const auto top = static_cast<unsigned short>(high / kCellHeight - 1);
-        if (bottom < top) Require(rcAddSpan(&context_, *field_, x, z, bottom, top, RC_NULL_AREA, 1), "solids");
+        if (bottom < top)
+            Require(rcAddSpan(&context_, *field_, x, z, bottom, top, RC_NULL_AREA, 1), "solids");
     }
 
     void FindFloor() {
@@ -156,12 +164,15 @@ private:
         if (floor_->spanCount == 0) return false;
         const auto cellsIn = [&](float area) { return Round(area / (cell_ * cell_)); };
         Require(rcBuildDistanceField(&context_, *floor_) &&
-                    rcBuildRegions(&context_, *floor_, border_, cellsIn(kSmallestIsland), cellsIn(kSmallestRegion)),
+                    rcBuildRegions(&context_, *floor_, border_, cellsIn(kSmallestIsland),
+                                   cellsIn(kSmallestRegion)),
                 "regions");
-        Require(rcBuildContours(&context_, *floor_, kOutlineError, Round(kLongestEdge / cell_), *outlines_), "outlines");
+        Require(rcBuildContours(&context_, *floor_, kOutlineError, Round(kLongestEdge / cell_), *outlines_),
+                "outlines");
         if (outlines_->nconts == 0) return false;
         Require(rcBuildPolyMesh(&context_, *outlines_, DT_VERTS_PER_POLYGON, *polygons_), "polygons");
-        Require(rcBuildPolyMeshDetail(&context_, *polygons_, *floor_, kHeightSampleSpacing, kHeightError, *heights_),
+        Require(rcBuildPolyMeshDetail(&context_, *polygons_, *floor_, kHeightSampleSpacing, kHeightError,
+                                      *heights_),
                 "heights");
         return polygons_->npolys > 0;
     }

@@ -60,8 +60,10 @@ WalkMesh::WalkMesh(const BakeSource& source) : origin_(source.origin), layers_(s
                                  static_cast<int>((1 << kReferenceBits) / capacity)};
     Require(mesh_.init(&params));
     for (TileData& tile : tiles) {
-        const bool fits = reinterpret_cast<const dtMeshHeader*>(tile.bytes.get())->polyCount <= params.maxPolys;
-        Require(fits ? mesh_.addTile(tile.bytes.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr) : DT_FAILURE);
+        const bool fits =
+            reinterpret_cast<const dtMeshHeader*>(tile.bytes.get())->polyCount <= params.maxPolys;
+        Require(fits ? mesh_.addTile(tile.bytes.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr)
+                     : DT_FAILURE);
         static_cast<void>(tile.bytes.release());  // The mesh owns them now.
     }
     Require(query_.init(&mesh_, kSearchNodes));
@@ -86,16 +88,16 @@ std::optional<MeshPoint> WalkMesh::Nearest(Vec3 point, float reach) const {
 
 Vec3 WalkMesh::ToGround(Vec3 position) const {
     const Vec3 point = position + origin_;
-    const auto ground =
-        Physics::CastRay({point + kUp * kGroundAbove, -kUp}, kGroundAbove + kGroundBelow, layers_, Among::Scenery);
+    const auto ground = Physics::CastRay({point + kUp * kGroundAbove, -kUp}, kGroundAbove + kGroundBelow,
+                                         layers_, Among::Scenery);
     return ground ? ground->point : point;
 }
 
 MeshPath WalkMesh::FindPath(const MeshPoint& from, const MeshPoint& to) const {
     std::array<dtPolyRef, kLongestPath - 1> polygons;  // A corridor must keep one place free.
     int count = 0;
-    query_.findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter_, polygons.data(), &count,
-                    static_cast<int>(polygons.size()));
+    query_.findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter_, polygons.data(),
+                    &count, static_cast<int>(polygons.size()));
     if (count == 0) return {{from.polygon}, from.position};
     const dtPolyRef last = polygons[count - 1];
     return {{polygons.begin(), polygons.begin() + count},
@@ -105,8 +107,8 @@ MeshPath WalkMesh::FindPath(const MeshPoint& from, const MeshPoint& to) const {
 std::vector<Vec3> WalkMesh::Corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) const {
     std::vector<Vec3> corners(polygons.size() + 2);
     int count = 0;
-    query_.findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), &corners[0].x, nullptr,
-                            nullptr, &count, static_cast<int>(corners.size()));
+    query_.findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), &corners[0].x,
+                            nullptr, nullptr, &count, static_cast<int>(corners.size()));
     corners.resize(count);
     return corners;
 }

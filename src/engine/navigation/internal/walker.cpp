@@ -69,20 +69,20 @@ void Walker::Rejoin(WalkMesh& mesh) {
 bool Walker::GoTo(Vec3 goal) {
     if (!mesh_) return false;
     if (goal_ == goal) return true;
-        const std::optional<MeshPoint> end = mesh_->Nearest(goal, kGoalReach);
-        if (!end) return false;
-        MeshPath path;
-        if (goal_ && end->polygon == goalPolygon_) {  // The way there stays the same.
-            path = {{corridor_.getPath(), corridor_.getPath() + corridor_.getPathCount()},
-                    mesh_->NearestOn(corridor_.getLastPoly(), end->position)};
-        } else {
-            path = mesh_->FindPath(here(), *end);
-        }
-        corridor_.setCorridor(&path.end.x, path.polygons.data(), static_cast<int>(path.polygons.size()));
-        goal_ = goal;
-        goalPolygon_ = end->polygon;
-        destination_ = mesh_->ToGround(path.end);
-        arrived_ = WithinStopDistance();
+    const std::optional<MeshPoint> end = mesh_->Nearest(goal, kGoalReach);
+    if (!end) return false;
+    MeshPath path;
+    if (goal_ && end->polygon == goalPolygon_) {  // The way there stays the same.
+        path = {{corridor_.getPath(), corridor_.getPath() + corridor_.getPathCount()},
+                mesh_->NearestOn(corridor_.getLastPoly(), end->position)};
+    } else {
+        path = mesh_->FindPath(here(), *end);
+    }
+    corridor_.setCorridor(&path.end.x, path.polygons.data(), static_cast<int>(path.polygons.size()));
+    goal_ = goal;
+    goalPolygon_ = end->polygon;
+    destination_ = mesh_->ToGround(path.end);
+    arrived_ = WithinStopDistance();
     return true;
 }
 
@@ -96,8 +96,8 @@ void Walker::ClearPath() {
 
 float Walker::DistanceLeft() const {
     if (!mesh_ || !goal_) return 0;
-    std::vector<Vec3> corners = mesh_->Corners(here().position, pathEnd(),
-                                               {corridor_.getPath(), static_cast<size_t>(corridor_.getPathCount())});
+    std::vector<Vec3> corners = mesh_->Corners(
+        here().position, pathEnd(), {corridor_.getPath(), static_cast<size_t>(corridor_.getPathCount())});
     if (corners.size() <= 2 && !onLink()) return Distance(position_, destination_);
     if (onLink()) corners.insert(corners.begin(), mesh_->FromWorld(position_));
     return Route{std::move(corners)}.length();
@@ -110,7 +110,9 @@ bool Walker::WithinStopDistance() const {
 
 void Walker::Plan(float seconds) {
     // Someone who has arrived has only to notice that the stopping distance shrank.
-    if (goal_ && mesh_) arrived_ = (arrived_ && Distance(position_, destination_) <= agent.stopDistance) || WithinStopDistance();
+    if (goal_ && mesh_)
+        arrived_ =
+            (arrived_ && Distance(position_, destination_) <= agent.stopDistance) || WithinStopDistance();
     const bool goes = mesh_ && !stopped && agent.speed > 0 && (hasPath() || onLink());
     if (!goes) return Halt();
     if (onLink()) {
@@ -134,7 +136,8 @@ void Walker::Plan(float seconds) {
     endInSight_ = count == 0 || (flags[0] & DT_STRAIGHTPATH_END);
     walkLeft_ = std::max(0.0f, Length(ahead) + Length(Flat(pathEnd() - corners[0])) - agent.stopDistance);
     float speed = agent.speed;
-    if (agent.brakes) speed = std::min(speed, std::max(kCreepSpeed, std::sqrt(2 * agent.acceleration * walkLeft_)));
+    if (agent.brakes)
+        speed = std::min(speed, std::max(kCreepSpeed, std::sqrt(2 * agent.acceleration * walkLeft_)));
     const Vec3 direction = Normalized(ahead);
     wanted = (direction == Vec3{} ? agent.object().forward() : direction) * speed;
     if (count > 1) Straighten(corners[1], seconds);

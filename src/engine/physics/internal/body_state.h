@@ -34,7 +34,10 @@ struct BodyState {
     /// Puts the object `fraction` of the way from the pose before the last step to the true one.
     void ShowPose(float fraction);
     /// The object is not at the true pose: it glides, or a parent that glides has carried it along.
-    bool displaced() const { return !showsTruePose || owner.object().position() != shown.position || owner.object().rotation() != shown.rotation; }
+    bool displaced() const {
+        return !showsTruePose || owner.object().position() != shown.position ||
+               owner.object().rotation() != shown.rotation;
+    }
     /// Where one of its parts stands, at the simulation's precision.
     btTransform PlaceOf(const Proxy& part) const;
 

@@ -10,7 +10,8 @@ namespace bw {
 class BoxTree {
 public:
     void Insert(Proxy& proxy) {
-        proxy.leaf = tree_.insert(btDbvtVolume::FromMM(ToBullet(proxy.room.min), ToBullet(proxy.room.max)), &proxy);
+        proxy.leaf =
+            tree_.insert(btDbvtVolume::FromMM(ToBullet(proxy.room.min), ToBullet(proxy.room.max)), &proxy);
         ++insertions_;
     }
     void Remove(Proxy& proxy) { tree_.remove(std::exchange(proxy.leaf, nullptr)); }
@@ -19,7 +20,8 @@ public:
     /// incremental balancing is no use here: it orders nodes by address.
     void Balance() {
         constexpr int kPatience = 64, kExhaustiveBelow = 4;
-        if (insertions_ < kPatience + 4 * balancedSize_ && tree_.m_leaves < kPatience + 2 * balancedSize_) return;
+        if (insertions_ < kPatience + 4 * balancedSize_ && tree_.m_leaves < kPatience + 2 * balancedSize_)
+            return;
         tree_.optimizeTopDown(kExhaustiveBelow);
         insertions_ = 0;
         balancedSize_ = tree_.m_leaves;
@@ -27,7 +29,8 @@ public:
 
     void VisitBox(const Bounds& box, auto&& visit) const {
         const auto wanted = btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
-        Walk(tree_.m_root, [&](const btDbvtVolume& node) { return Intersect(node, wanted); }, visit);
+        Walk(
+            tree_.m_root, [&](const btDbvtVolume& node) { return Intersect(node, wanted); }, visit);
     }
 
     /// What a box of `halfSize` may meet along the ray. The visitor may shorten `reach`.

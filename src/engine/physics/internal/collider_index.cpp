@@ -81,8 +81,10 @@ void ColliderIndex::Update(Proxy& proxy) {
         return;
     }
     const bool moved = pose.position != proxy.pose.position || pose.rotation != proxy.pose.rotation;
-    if (moved && proxy.settled && !std::exchange(collider.hasMoved_, true)) proxy.needsRefiling |= proxy.fixed;
-    if (Distance(pose.scale, proxy.pose.scale) > kScaleTolerance) proxy.needsRefiling = proxy.needsShape = true;
+    if (moved && proxy.settled && !std::exchange(collider.hasMoved_, true))
+        proxy.needsRefiling |= proxy.fixed;
+    if (Distance(pose.scale, proxy.pose.scale) > kScaleTolerance)
+        proxy.needsRefiling = proxy.needsShape = true;
     if (!moved && !proxy.needsRefiling) return;
 
     proxy.pose.position = pose.position;
@@ -106,7 +108,8 @@ void ColliderIndex::Classify(Proxy& proxy) {
 
     LeaveBody(proxy);
     proxy.body = collider.body();
-    proxy.dynamic = proxy.body && proxy.body->live() && !proxy.body->kinematic() ? &proxy.body->state() : nullptr;
+    proxy.dynamic =
+        proxy.body && proxy.body->live() && !proxy.body->kinematic() ? &proxy.body->state() : nullptr;
     if (proxy.body) {
         proxy.body->state().parts.push_back(&proxy);
         proxy.body->state().NoteReshaped();

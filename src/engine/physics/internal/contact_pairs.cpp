@@ -99,7 +99,8 @@ public:
         const btCollisionObjectWrapper sideA(nullptr, &a->volume.shape(), &a->dynamic->solid, placeA, -1, -1);
         const btCollisionObjectWrapper sideB(nullptr, &b->volume.shape(), objectB, placeB, -1, -1);
 
-        if (!algorithm_) algorithm_ = dispatcher_.findAlgorithm(&sideA, &sideB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        if (!algorithm_)
+            algorithm_ = dispatcher_.findAlgorithm(&sideA, &sideB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
         DeepestPoints result(&sideA, &sideB);
         algorithm_->processCollision(&sideA, &sideB, btDispatcherInfo(), &result);
         if (!manifold) {
@@ -126,7 +127,8 @@ public:
         std::vector<ContactPoint> points;
         for (int i = 0; i < pointCount(); ++i) {
             const Foothold point = FootholdAt(i);
-            if (point.distance > kTouchDistance && manifold->getContactPoint(i).getAppliedImpulse() <= 0) continue;
+            if (point.distance > kTouchDistance && manifold->getContactPoint(i).getAppliedImpulse() <= 0)
+                continue;
             points.push_back({FromBullet(point.position), FromBullet(point.normal)});
         }
         return points;
@@ -228,7 +230,8 @@ void ContactPairs::SmoothSeams() {
 bool ContactPairs::ShareRest() {
     bool woke = false;
     for (const auto& [key, pair] : pairs_) {
-        if (pair->b->dynamic && pair->pointCount() > 0) woke |= pair->a->dynamic->ShareRestWith(*pair->b->dynamic);
+        if (pair->b->dynamic && pair->pointCount() > 0)
+            woke |= pair->a->dynamic->ShareRestWith(*pair->b->dynamic);
     }
     return woke;
 }
@@ -246,8 +249,9 @@ void ContactPairs::Review() {
         std::vector<ContactPoint> points = pair->TouchingPoints();
         const bool touched = std::exchange(pair->touching, !points.empty());
         if (!touched && !pair->touching) continue;
-        const Hook hook = !touched ? &Component::OnContactBegin
-                          : pair->touching ? &Component::OnContactStay : &Component::OnContactEnd;
+        const Hook hook = !touched         ? &Component::OnContactBegin
+                          : pair->touching ? &Component::OnContactStay
+                                           : &Component::OnContactEnd;
         notices_.push_back({pair->a, pair->b, hook, pair->relativeVelocity, std::move(points)});
         for (const Proxy* side : {pair->a, pair->b}) {
             if (side->dynamic) side->dynamic->touching |= pair->touching;
@@ -258,7 +262,8 @@ void ContactPairs::Review() {
 void ContactPairs::Deliver() {
     for (Notice& notice : notices_) {
         if (notice.a->dead || notice.b->dead) continue;  // An earlier notice hid it.
-        Contact first{*notice.a->collider, *notice.b->collider, notice.relativeVelocity, std::move(notice.points)};
+        Contact first{*notice.a->collider, *notice.b->collider, notice.relativeVelocity,
+                      std::move(notice.points)};
         NotifyOwners(*notice.a, [&](Component& component) { (component.*notice.hook)(first); });
 
         Contact second{first.other, first.own, -first.relativeVelocity, std::move(first.points)};

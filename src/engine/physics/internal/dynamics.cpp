@@ -163,8 +163,8 @@ void Dynamics::Solve(ContactPairs& contacts, double seconds) {
 
     tuning_.m_timeStep = seconds;
     solver_.solveGroup(awake.data(), static_cast<int>(awake.size()), manifolds.data(),
-                       static_cast<int>(manifolds.size()), constraints.data(), static_cast<int>(constraints.size()),
-                       tuning_, nullptr, &contacts.dispatcher());
+                       static_cast<int>(manifolds.size()), constraints.data(),
+                       static_cast<int>(constraints.size()), tuning_, nullptr, &contacts.dispatcher());
 }
 
 void Dynamics::Advance(const ColliderIndex& index, const PairRules& rules, double seconds) {

@@ -31,7 +31,8 @@ bool Holds(const Joint& joint) {
 
 bool AreJoined(const RigidBody& a, const RigidBody& b) {
     return std::ranges::any_of(a.state().joints, [&](const Ref<Joint>& joint) {
-        return joint && Holds(*joint) && (joint->body().get() == &b || joint->settings().connected.get() == &b);
+        return joint && Holds(*joint) &&
+               (joint->body().get() == &b || joint->settings().connected.get() == &b);
     });
 }
 

@@ -12,7 +12,9 @@ inline bool Touch(const Bounds& a, const Bounds& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z &&
            a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
-inline Bounds Grown(const Bounds& bounds, Vec3 margin) { return {bounds.min - margin, bounds.max + margin}; }
+inline Bounds Grown(const Bounds& bounds, Vec3 margin) {
+    return {bounds.min - margin, bounds.max + margin};
+}
 
 /// A collider as physics last read it, for one spell of being live. The fields that every pair reads at
 /// every step come first.
@@ -27,7 +29,7 @@ struct Proxy {
     Volume volume;
 
     Collider* collider = nullptr;
-    std::uint32_t id = 0;  ///< Rises with each proxy made.
+    std::uint32_t id = 0;        ///< Rises with each proxy made.
     std::uint32_t revision = 0;  ///< Rises each time it is refiled.
     int layer = 0;
     bool trigger = false;

@@ -54,7 +54,8 @@ bool TriggerPairs::HearsStay(Proxy& proxy) const {
     if (proxy.hearsStayAsOf != step_) {
         proxy.hearsStayAsOf = step_;
         proxy.hearsStay = false;
-        NotifyOwners(proxy, [&](const Component& component) { proxy.hearsStay |= component.hearsTriggerStay(); });
+        NotifyOwners(proxy,
+                     [&](const Component& component) { proxy.hearsStay |= component.hearsTriggerStay(); });
     }
     return proxy.hearsStay;
 }

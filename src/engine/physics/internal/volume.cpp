@@ -92,7 +92,8 @@ Bounds BoundsOf(const Form& form, Vec3 center, Quat rotation) {
     }
     const Bounds local = LocalBounds(form);
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 half = glm::mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * local.size() * 0.5f;
+    const Vec3 half =
+        glm::mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * local.size() * 0.5f;
     const Vec3 middle = center + axes * local.center();
     return {middle - half, middle + half};
 }

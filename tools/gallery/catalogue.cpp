@@ -45,6 +45,8 @@ void PlayStrip(Studio& studio, const Template& build, const Strip& strip,
     subject.SetActive(false);
 }
 
+}  // namespace
+
 Bitmap ShootClip(Studio& studio, const Template& build, const Strip& strip) {
     studio.BuildSet();
     // A rehearsal finds the room that all the poses need, so that the camera keeps its distance.
@@ -64,8 +66,6 @@ Bitmap ShootClip(Studio& studio, const Template& build, const Strip& strip) {
     });
     return Sheet(pictures, wide ? 4 : 8);
 }
-
-}  // namespace
 
 Catalogue& Catalogue::All() {
     static Catalogue catalogue;

@@ -52,6 +52,9 @@ struct Topic {
     explicit Topic(void (*fill)(Catalogue&)) { fill(Catalogue::All()); }
 };
 
+/// The picture of an entry made by AddClip, for entries that work out their strip only when shown.
+Bitmap ShootClip(Studio& studio, const Template& build, const Strip& strip);
+
 /// A scene through its own cameras, unless a viewpoint is given here or on the command line.
 Bitmap ShootScene(Studio& studio, const std::string& scene, std::optional<Viewpoint> viewpoint = {});
 

@@ -10,16 +10,16 @@ inline constexpr Color kOlive = Color::Hex(0x6b7043);
 inline constexpr Color kKhaki = Color::Hex(0xa8976a);
 inline constexpr Color kCanvas = Color::Hex(0xbcae85);
 inline constexpr Color kFieldGrey = Color::Hex(0x636d70);
-inline constexpr Color kLeather = Color::Hex(0x5e3f2a);
+inline constexpr Color kLeather = Color::Hex(0x554030);
 inline constexpr Color kLinen = Color::Hex(0xe2ddcd);
-inline constexpr Color kSkin = Color::Hex(0xd9a581);
+inline constexpr Color kSkin = Color::Hex(0xc69d82);
 
 // Metal and wood.
 inline constexpr Color kGunmetal = Color::Hex(0x3d4147);
 inline constexpr Color kSteel = Color::Hex(0x80868c);
 inline constexpr Color kBrass = Color::Hex(0xc9a24b);
 inline constexpr Color kRust = Color::Hex(0x8f5132);
-inline constexpr Color kWalnut = Color::Hex(0x7a4a2a);
+inline constexpr Color kWalnut = Color::Hex(0x664630);
 inline constexpr Color kTimber = Color::Hex(0x9c7a50);
 inline constexpr Color kRubber = Color::Hex(0x2a2928);
 

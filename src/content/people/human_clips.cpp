@@ -12,8 +12,7 @@ namespace {
 
 constexpr std::array<const char*, kGaitCount> kGaitNames{
     "Stand", "Crouch", "Pivot", "Walk", "CrouchWalk", "Sidle", "CrouchSidle", "Trot", "Jog", "Run", "Sprint"};
-constexpr std::array<const char*, kCoverMoveCount> kCoverNames{"CoverIdle", "CoverSlide", "LeanOut",
-                                                               "RiseToAim"};
+constexpr std::array<const char*, kCoverMoveCount> kCoverNames{"Idle", "Slide", "LeanOut", "RiseToAim"};
 
 struct NamedAction {
     const char* name;
@@ -60,17 +59,14 @@ ClipPtr& Kept(Traits... traits) {
 
 ClipPtr GaitClip(Gait gait, Hold hold, Carry carry, int heading) {
     ClipPtr& clip = Kept(gait, hold, carry, heading);
-    if (!clip)
-        clip = PerformGait(gait, hold, carry, heading).Bake(kGaitNames.at(static_cast<size_t>(gait))).Share();
+    if (!clip) clip = PerformGait(gait, hold, carry, heading).Bake(NameOf(gait)).Share();
     return clip;
 }
 
 ClipPtr CoverClip(CoverMove move, Stature stature, int side, Hold hold) {
     ClipPtr& clip = Kept(move, stature, side, hold);
     if (!clip) {
-        clip = PerformInCover(move, stature, Sign(side), hold)
-                   .Bake(kCoverNames.at(static_cast<size_t>(move)))
-                   .Share();
+        clip = PerformInCover(move, stature, Sign(side), hold).Bake(NameOf(move)).Share();
     }
     return clip;
 }
@@ -80,6 +76,18 @@ ClipPtr ActionClip(Action action, Hold hold) {
     const NamedAction& entry = kActions.at(static_cast<size_t>(action));
     if (!clip) clip = entry.perform(hold).Bake(entry.name).Share();
     return clip;
+}
+
+std::string_view NameOf(Gait gait) {
+    return kGaitNames.at(static_cast<size_t>(gait));
+}
+
+std::string_view NameOf(CoverMove move) {
+    return kCoverNames.at(static_cast<size_t>(move));
+}
+
+std::string_view NameOf(Action action) {
+    return kActions.at(static_cast<size_t>(action)).name;
 }
 
 CarryPose CarryPoseOf(Hold hold, Carry carry) {

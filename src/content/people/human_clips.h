@@ -95,7 +95,12 @@ inline constexpr float kDiveLiftOffTime = 0.2f;
 
 ClipPtr ActionClip(Action action, Hold hold);
 
-/// The objects' poses that a carry gives a figure standing at the origin, for setting up IK goals.
+// The names of the clips, spelt like the entries.
+std::string_view NameOf(Gait gait);
+std::string_view NameOf(CoverMove move);
+std::string_view NameOf(Action action);
+
+/// Where a carry has the arms of a figure that stands at the origin, for setting up IK goals.
 struct CarryPose {
     struct Arm {
         Vec3 shoulder;  ///< The upper arm's joint.

@@ -47,7 +47,7 @@ void DrawBoxPistol(Gunsmith& gun) {
 }
 
 void DrawPocketPistol(Gunsmith& gun) {
-    gun.Handle(Color::Hex(0x7a3526), 1.8f);
+    gun.Handle(Color::Hex(0x63352b), 1.8f);
     gun.Trigger(3.6f);
     gun.Slab(kBlued, {{-3.6f, 3.4f}, {8, 3.4f}, {12.5f, 5}, {12.5f, 7.3f}, {-2.2f, 7.5f}}, 2.7f);
     gun.Block(kDark, {-3.4f, 1.8f}, {-6.7f, -5.6f}, 2.6f);
@@ -98,7 +98,7 @@ void DrawDrumSubmachineGun(Gunsmith& gun) {
 }
 
 void DrawSideFedSubmachineGun(Gunsmith& gun) {
-    gun.FullStock(kBeech, 17);
+    gun.FullStock(kBeech, 26);
     gun.Sleeve(kBlued, {1, 22}, 2.1f);
     gun.Block(Palette::kBrass, {16, 22}, {5, 9}, 7, -2);
     gun.Block(kDark, {17.2f, 20.8f}, {6.1f, 7.9f}, 18, -13);

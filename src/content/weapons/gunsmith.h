@@ -18,10 +18,10 @@ public:
     static constexpr float kCentimetre = 0.01f;
     static constexpr Color kBlued = Color::Hex(0x454a52);
     static constexpr Color kBlack = Color::Hex(0x2b2d31);
-    static constexpr Color kWorn = Color::Hex(0x70767d);
+    static constexpr Color kWorn = Color::Hex(0x626972);
     static constexpr Color kWalnut = Palette::kWalnut;
-    static constexpr Color kBeech = Color::Hex(0xa06a38);
-    static constexpr Color kResin = Color::Hex(0x4d2c20);
+    static constexpr Color kBeech = Color::Hex(0x85603e);
+    static constexpr Color kResin = Color::Hex(0x45302a);
 
     /// `bore` is the height of the barrel's axis.
     explicit Gunsmith(float bore) : bore_(bore) {}

@@ -78,6 +78,11 @@ public:
         });
     }
 
+    /// For a copy that a ClipPlayer should know by another name.
+    Clip& Rename(std::string name) {
+        name_ = std::move(name);
+        return *this;
+    }
     /// Moves the finished clip to where any number of players can use it.
     std::shared_ptr<const Clip> Share() { return std::make_shared<const Clip>(std::move(*this)); }
 

@@ -79,9 +79,10 @@ void AddArm(MeshBuilder& mesh, const Outfit& outfit, float side) {
     const auto shoulder = mesh.At(HumanSkeleton()->RestInFigure(RightUpperArm));
     const SkinWeights onUpper = OnBone(upper), onFore = OnBone(fore);
     std::vector<Ring> rings{
-        ring(0.056f, 0.028f, OnBones(upper, Sided(RightShoulder, side), 0.45f), outfit.cloth),
-        ring(0.026f, 0.058f, OnBones(upper, Sided(RightShoulder, side), 0.2f)),
-        ring(-0.04f, 0.066f, onUpper),
+        Section({-0.014f, 0.047f, 0}, Vec2{0.034f, 0.046f} * bulk,
+                OnBones(upper, Sided(RightShoulder, side), 0.45f), outfit.cloth),
+        ring(0.014f, 0.06f, OnBones(upper, Sided(RightShoulder, side), 0.2f)),
+        ring(-0.05f, 0.066f, onUpper),
         ring(-0.15f, 0.062f, onUpper),
         ring(elbow + 0.05f, 0.056f, OnBones(upper, fore, 0.1f)),
         ring(elbow, 0.057f, OnBones(upper, fore, 0.5f)),
@@ -118,17 +119,17 @@ void AddLeg(MeshBuilder& mesh, const Outfit& outfit, float side) {
         ring(0.98f, 0.062f, 0, OnBones(thigh, Hips, 0.7f),
              outfit.coat == Coat::Greatcoat ? outfit.cloth : outfit.trousers),
         ring(0.87f, 0.088f, -0.002f, OnBones(thigh, Hips, 0.15f)),
-        Section({flare, 0.73f, 0.005f}, {0.089f + flare, 0.098f}, onThigh),
-        ring(knee + 0.07f, 0.074f, 0.006f, OnBones(thigh, shin, 0.08f)),
-        ring(knee, 0.072f, 0.012f, OnBones(thigh, shin, 0.5f), outfit.trousers),
-        ring(knee - 0.07f, 0.068f, 0, OnBones(thigh, shin, 0.95f)),
+        Section({flare, 0.73f, 0.005f}, {0.093f + flare, 0.104f}, onThigh),
+        ring(knee + 0.07f, 0.081f, 0.006f, OnBones(thigh, shin, 0.08f)),
+        ring(knee, 0.078f, 0.012f, OnBones(thigh, shin, 0.5f), outfit.trousers),
+        ring(knee - 0.07f, 0.074f, 0, OnBones(thigh, shin, 0.95f)),
     };
     switch (outfit.footwear) {
         case Footwear::Gaiters:
             rings.insert(rings.end(),
-                         {ring(0.33f, 0.076f, -0.006f, onShin),
-                          ring(0.285f, 0.058f, -0.006f, onShin, outfit.straps.Shaded(0.95f)),
-                          ring(0.16f, 0.048f, -0.004f, onShin), ring(0.095f, 0.058f, 0.004f, atAnkle)});
+                         {ring(0.315f, 0.081f, -0.006f, onShin),
+                          ring(0.275f, 0.06f, -0.006f, onShin, outfit.straps.Shaded(0.95f)),
+                          ring(0.16f, 0.052f, -0.004f, onShin), ring(0.095f, 0.058f, 0.004f, atAnkle)});
             break;
         case Footwear::TallBoots:
             rings.insert(

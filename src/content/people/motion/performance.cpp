@@ -35,7 +35,7 @@ void Unpack(Vec4 packed, Quat& value) {
 
 }  // namespace
 
-Clip Performance::Bake(std::string name) const {
+Clip Performance::Bake(std::string_view name) const {
     const std::vector<Bone>& bones = HumanSkeleton()->bones;
     const int frames = std::max(Round(length * framesPerSecond), 1);
     Keys<Vec3> hips;
@@ -49,7 +49,7 @@ Clip Performance::Bake(std::string name) const {
             rotations[i].push_back({time, Inverse(parent) * poses[i].rotation});
         }
     }
-    Clip clip(std::move(name), length, ending);
+    Clip clip(std::string{name}, length, ending);
     clip.Move(bones[Human::Hips].name, hips, Flow::Straight);
     for (size_t i = 0; i < bones.size(); ++i) clip.Rotate(bones[i].name, rotations[i], Flow::Straight);
     return clip;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/people/motion/posture.h"
@@ -17,7 +17,7 @@ struct Performance {
     /// How densely it is baked.
     float framesPerSecond = 30;
 
-    Clip Bake(std::string name) const;
+    Clip Bake(std::string_view name) const;
 };
 
 struct KeyPosture {

@@ -15,7 +15,7 @@ struct GunPlace {
 using GunPlaces = std::array<GunPlace, 4>;
 
 const GunPlaces kLongGun{{
-    {6, {0.12f, -0.32f, 0.22f}, {12, -66, 0}, {0.8f, -0.3f, -0.8f}},
+    {8, {0.15f, -0.39f, 0.19f}, {-22, -60, 0}, {0.8f, 0, -0.8f}},
     {24, {0.08f, -0.18f, 0.26f}, {20, -27, 0}, {0.8f, -0.7f, -0.4f}},
     {38, {0.115f, 0.065f, 0.255f}, {0, 0, 0}, {0.7f, -1, 0.2f}},
     {14, {0.12f, -0.2f, 0.25f}, {-52, -55, 0}, {0.7f, -1, -0.3f}},
@@ -78,7 +78,7 @@ Posture Carrying(const Posture& legs, Carry carry, Vec2 lean) {
 Posture Standing(Hold hold, Carry carry) {
     if (carry == Carry::Relaxed) {
         return Carrying(
-            Posture(hold).Hips({0.015f, 0.968f, 0}, {0, 0, 1.5f}).Plant(kLeftSide, {-0.14f, 0.04f}, -14),
+            Posture(hold).Hips({0.015f, 0.974f, 0}, {0, 0, 1.5f}).Plant(kLeftSide, {-0.14f, 0.04f}, -14),
             carry);
     }
     const Posture legs = Posture(hold)

@@ -1,0 +1,24 @@
+#pragma once
+
+
+namespace bw {
+
+/// What an object is to the rules. Layers are compared by number.
+namespace Layer {
+
+inline constexpr int Default = 0;
+inline constexpr int Sensor = 2;  ///< Large triggers and wrecks; queries pass them by default.
+inline constexpr int Scenery = 10;
+inline constexpr int PlayerSide = 11;
+inline constexpr int Casing = 12;
+inline constexpr int EnemySoldier = 15;
+inline constexpr int TankPart = 17;
+inline constexpr int ObjectiveModel = 18;
+inline constexpr int NoiseSurface = 24;
+inline constexpr int TankerPart = 26;
+inline constexpr int CountedGunner = 28;
+inline constexpr int Gunner = 29;
+
+}  // namespace Layer
+
+}  // namespace bw

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace bw {
 
 /// What an object is to the rules. Layers are compared by number.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/core/strings.h"
 
 namespace bw {
@@ -11,18 +12,27 @@ namespace Pref {
 
 // Progress.
 inline constexpr std::string_view LevelSelected = "LevelSelected";  ///< 1 to 31.
-inline constexpr std::string_view LevelName = "LevelName";  ///< String: the scene of that level's environment.
+inline constexpr std::string_view LevelName =
+    "LevelName";  ///< String: the scene of that level's environment.
 inline constexpr std::string_view SkipTutorial = "SkipTutorial";
 inline constexpr std::string_view Points = "Points";  ///< Float.
-inline std::string LevelCompleted(int level) { return Concat("Level", level, "Completed"); }
+inline std::string LevelCompleted(int level) {
+    return Concat("Level", level, "Completed");
+}
 /// The level's cutscene has been started before.
-inline std::string LevelSkipCutscene(int level) { return Concat("Level", level, "SkipCutscene"); }
+inline std::string LevelSkipCutscene(int level) {
+    return Concat("Level", level, "SkipCutscene");
+}
 
 // Weapons. A number is a place in the shop's list, from 1.
 inline constexpr std::string_view WeaponSelectedIndex = "WeaponSelectedIndex";
 inline constexpr std::string_view SWeaponSelectedIndex = "SWeaponSelectedIndex";  ///< The pistol.
-inline std::string PrimaryBought(int number) { return Concat("W", number); }
-inline std::string PistolBought(int number) { return Concat("SW", number); }
+inline std::string PrimaryBought(int number) {
+    return Concat("W", number);
+}
+inline std::string PistolBought(int number) {
+    return Concat("SW", number);
+}
 
 // Settings.
 inline constexpr std::string_view DifficultLevel = "DifficultLevel";  ///< 0 easy, 1 medium, 2 hard.

@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kStepsFromMovement = 0.7f;
 
-bool SoundIsOn() { return Preferences::ReadInt(Pref::Sound) == 1; }
+bool SoundIsOn() {
+    return Preferences::ReadInt(Pref::Sound) == 1;
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/audio/sound_source.h"
 
 namespace bw {

@@ -29,7 +29,9 @@ constexpr float kLeanOutDelay = 0.1f;
 constexpr float kLeanOutSeconds = 1;
 constexpr float kKeyboardSlowTime = 0.5f;
 
-float Snap(float axis) { return std::abs(axis) > kStickDeadZone ? Sign(axis) : 0; }
+float Snap(float axis) {
+    return std::abs(axis) > kStickDeadZone ? Sign(axis) : 0;
+}
 
 /// Moves the cycle position by one in either direction, round the carried weapons, and switches.
 void CycleWeapon(int step) {
@@ -51,7 +53,9 @@ void InputHandler::AwakeInit() {
     ReloadToScopeAim = Aim = FireButton::Fire = false;
 }
 
-void InputHandler::Tick() { Mobile ? TickMobile() : TickKeyboard(); }
+void InputHandler::Tick() {
+    Mobile ? TickMobile() : TickKeyboard();
+}
 
 void InputHandler::TickMobile() {
     UpdateStates();
@@ -118,7 +122,8 @@ void InputHandler::FireFromCover() {
     if (weapon.weaponStats.curBullets > 0) {
         if (State->Reloading || !(State->crouchCover || State->aimAtSides)) return;
         State->Aimming = true;
-        Schedule(State->crouchCover ? &InputHandler::CrouchCoverToAim : &InputHandler::FullCoverToAim, kLeanOutDelay);
+        Schedule(State->crouchCover ? &InputHandler::CrouchCoverToAim : &InputHandler::FullCoverToAim,
+                 kLeanOutDelay);
     } else if (weapon.carryingAmmo >= 1) {
         State->Reloading = true;
         HandleShooting::Instance->ReloadButton();
@@ -153,7 +158,9 @@ void InputHandler::JumbButtonTextureChange() {
     // The side faces are crosswise: `Left` serves a push to the right.
     const SpritePtr& sideways = Horizontal > 0 ? buttons.Left : buttons.Right;
     const bool ahead = Vertical > 0 || (Vertical == 0 && Horizontal == 0);
-    buttons.JumpButtonObj->Get<Image>()->sprite = ahead ? buttons.Forword : Vertical < 0 ? buttons.Back : sideways;
+    buttons.JumpButtonObj->Get<Image>()->sprite = ahead          ? buttons.Forword
+                                                  : Vertical < 0 ? buttons.Back
+                                                                 : sideways;
 }
 
 void InputHandler::CycleWeapons() {
@@ -178,7 +185,8 @@ void InputHandler::TickKeyboard() {
         PlayerAnimation().speed = Clock::Scale();
     }
     if (Input::Released(Key::F)) CycleWeapon(1);
-    if (Input::Pressed(Key::Q)) IK_Handler_Player::TargetWieghtInverse = !IK_Handler_Player::TargetWieghtInverse;
+    if (Input::Pressed(Key::Q))
+        IK_Handler_Player::TargetWieghtInverse = !IK_Handler_Player::TargetWieghtInverse;
     if (Input::Pressed(Key::E)) ToggleSecondPistolAtOnce();
     if (Input::Released(Key::MouseRight)) State->prepareToJump = true;
     playerControl->horizontal = Input::Axis("Horizontal");
@@ -192,8 +200,12 @@ void InputHandler::ToggleSecondPistolAtOnce() {
     IK_Handler_Player::TwoHandedWeapon = draws;
 }
 
-void InputHandler::WalkToRun() { State->SetRunning(true); }
+void InputHandler::WalkToRun() {
+    State->SetRunning(true);
+}
 
-void InputHandler::RunToWalk() { State->SetRunning(false); }
+void InputHandler::RunToWalk() {
+    State->SetRunning(false);
+}
 
 }  // namespace bw

@@ -34,7 +34,9 @@ void InputHandler::SniperActiveInvoke() {
     Schedule(&InputHandler::ButtonProb, kToggleGap);
 }
 
-void InputHandler::SniperOn() { ShowScopeView(true); }
+void InputHandler::SniperOn() {
+    ShowScopeView(true);
+}
 
 void InputHandler::SniperOff() {
     Cancel(&InputHandler::SniperOn);

@@ -53,8 +53,12 @@ void PlayerHealth::GameOver() {
     if (GameOverAndCompleteHandler::Instance) GameOverAndCompleteHandler::Instance->GameOverFunc();
 }
 
-void PlayerHealth::DeactiveBloodEffect() { Schedule(&PlayerHealth::DeactiveEffect, kBloodSeconds); }
+void PlayerHealth::DeactiveBloodEffect() {
+    Schedule(&PlayerHealth::DeactiveEffect, kBloodSeconds);
+}
 
-void PlayerHealth::DeactiveEffect() { Show(BloodEffect, false); }
+void PlayerHealth::DeactiveEffect() {
+    Show(BloodEffect, false);
+}
 
 }  // namespace bw

@@ -1,6 +1,6 @@
 #include "game/player/state_manager.h"
 
-#include "engine/physics/collider.h"
+#include "engine/physics/shapes.h"
 #include "engine/scene/clock.h"
 #include "game/common/show.h"
 #include "game/level/story/tutorial_handling.h"
@@ -33,7 +33,9 @@ void StateManager::Init() {
     Schedule(&StateManager::Run_Default_State, kDefaultRunDelay);
 }
 
-void StateManager::Run_Default_State() { ButtonController::Instance->RunButton(); }
+void StateManager::Run_Default_State() {
+    ButtonController::Instance->RunButton();
+}
 
 void StateManager::SetRunning(bool running) {
     PlayerAnimation().Set("Run", running ? 1 : 0);
@@ -96,7 +98,9 @@ Routine StateManager::LerpToCoverPositionPercentage(Vec3 targetPos) {
     TutorialHandling::Advance(&TutorialHandling::GoToCover, &TutorialHandling::GameComplete);
 }
 
-BezierCurve& StateManager::curve() const { return climb ? *climbCurve : *vaultCurve; }
+BezierCurve& StateManager::curve() const {
+    return climb ? *climbCurve : *vaultCurve;
+}
 
 void StateManager::Vault(bool climbs) {
     PlayerControl::Instance->capCol->SetTrigger(true);  // He passes through what he vaults.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/audio/sound_source.h"
 #include "engine/scene/clock.h"
 

@@ -1,6 +1,7 @@
 #include "game/level/services/sound_effects_helper.h"
 
 #include <array>
+
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
 #include "game/common/selected_level.h"
@@ -31,7 +32,9 @@ VoiceVolumes VolumesAtEnemyDistance() {
     return {0.3f, 0, 0};
 }
 
-bool LevelHasNoCallouts() { return SelectedLevelIsAmong({3, 6, 9, 12, 16, 19, 22, 28}); }
+bool LevelHasNoCallouts() {
+    return SelectedLevelIsAmong({3, 6, 9, 12, 16, 19, 22, 28});
+}
 
 }  // namespace
 
@@ -45,9 +48,13 @@ void SoundEffectsHelper::PlayerMovementSounds() {
     MakeSound(Random().Pick(std::array{Alright, AsYouWish, YesSir, Affirmative}));
 }
 
-void SoundEffectsHelper::PlayerAttackSounds() { MakeSound(Random().Int(0, 3) == 0 ? Attack : EnemySpotted); }
+void SoundEffectsHelper::PlayerAttackSounds() {
+    MakeSound(Random().Int(0, 3) == 0 ? Attack : EnemySpotted);
+}
 
-void SoundEffectsHelper::MeeleDieSoundeffect() { Schedule(&SoundEffectsHelper::Die1Effect, kMeleeDeathDelay); }
+void SoundEffectsHelper::MeeleDieSoundeffect() {
+    Schedule(&SoundEffectsHelper::Die1Effect, kMeleeDeathDelay);
+}
 
 void SoundEffectsHelper::HeadShootEffect() {
     MakeSound(HeadShoot);
@@ -85,11 +92,17 @@ const SoundPtr& SoundEffectsHelper::TakeCallout() {
     return cc_de_ya;
 }
 
-void SoundEffectsHelper::EnemySpotPlayer() { CallOutOnSpotting(TakeCallout()); }
+void SoundEffectsHelper::EnemySpotPlayer() {
+    CallOutOnSpotting(TakeCallout());
+}
 
-void SoundEffectsHelper::HandlingEnemySounds() { StartRoutine(&SoundEffectsHelper::EnableEnemySounds); }
+void SoundEffectsHelper::HandlingEnemySounds() {
+    StartRoutine(&SoundEffectsHelper::EnableEnemySounds);
+}
 
-void SoundEffectsHelper::StopEnemySounds() { StopRoutine(&SoundEffectsHelper::EnableEnemySounds); }
+void SoundEffectsHelper::StopEnemySounds() {
+    StopRoutine(&SoundEffectsHelper::EnableEnemySounds);
+}
 
 Routine SoundEffectsHelper::EnableEnemySounds() {
     ++random;
@@ -102,6 +115,8 @@ void SoundEffectsHelper::DifferentEnemySound2() {
     Schedule(&SoundEffectsHelper::EnableAttackingSound, kAttackingSoundGap);
 }
 
-void SoundEffectsHelper::EnableAttackingSound() { EnemyAI::AttackingSound = true; }
+void SoundEffectsHelper::EnableAttackingSound() {
+    EnemyAI::AttackingSound = true;
+}
 
 }  // namespace bw

@@ -15,8 +15,10 @@ public:
     Ref<Object> HeadShootObj;  ///< The head-shot banner; optional.
     int random = 0;            ///< The next callout.
 
-    SoundPtr Alright, AsYouWish, YesSir, Affirmative, Attack, EnemySpotted, ArrowRelease, Dead, Victory, GameOver, No;
-    SoundPtr ClickSound, ActionSound, EnemySound_What, ButtonClick, RPGBlast, CarIn, CarOut, HeadShoot, Excelent, Nice;
+    SoundPtr Alright, AsYouWish, YesSir, Affirmative, Attack, EnemySpotted, ArrowRelease, Dead, Victory,
+        GameOver, No;
+    SoundPtr ClickSound, ActionSound, EnemySound_What, ButtonClick, RPGBlast, CarIn, CarOut, HeadShoot,
+        Excelent, Nice;
     SoundPtr PlayerDieSound, HealthPickupSound, AmmoPickupSound, GoGoSound, DogBarkSound, EnemyDogBiteSound;
     SoundPtr Destroy1, Destroy2, StrangledSound, Die1, Die2, Die3;
     SoundPtr EnemyFire, OpenFire, GetDown, GoThere, CircleParameter, PunchingSound, KickSound, LastKickSound;

@@ -74,7 +74,9 @@ void AnimationControl::Land() {
     buttons.GetUp();
 }
 
-void AnimationControl::GoAirborne() { State->OnGround = true; }
+void AnimationControl::GoAirborne() {
+    State->OnGround = true;
+}
 
 void AnimationControl::NormalPosition() {
     State->OnGround = false;

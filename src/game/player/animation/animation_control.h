@@ -44,6 +44,8 @@ private:
     float airTimer = 0;
 };
 
-inline AnimationController& PlayerAnimation() { return *AnimationControl::Instance->anim; }
+inline AnimationController& PlayerAnimation() {
+    return *AnimationControl::Instance->anim;
+}
 
 }  // namespace bw

@@ -88,14 +88,16 @@ void IK_Handler_Player::BlendPivotPoses() {
 void IK_Handler_Player::OnIkPass(int /*layer*/) {
     if (!State || !WeaponManager::Instance->currentWeapon) return;
     if (MayAim()) HoldAimingPose();
-    const bool handIsBusy = State->Reloading || State->ChangeWeapon || WeaponManager::Instance->currentWeapon->WeaponLeftHand;
+    const bool handIsBusy =
+        State->Reloading || State->ChangeWeapon || WeaponManager::Instance->currentWeapon->WeaponLeftHand;
     if (State->inCover && !handIsBusy) HoldWeaponInCover();
     anim->ik.look.point = curLookPos;
 }
 
 bool IK_Handler_Player::MayAim() const {
     const StateManager& state = *State;
-    const bool busy = state.Reloading || state.prepareToJump || state.GetingUp || state.DisableIK || state.ChangeWeapon;
+    const bool busy =
+        state.Reloading || state.prepareToJump || state.GetingUp || state.DisableIK || state.ChangeWeapon;
     return !Stealth::IsKilling() && ActiveIK && !busy && (!state.inCover || state.Aim);
 }
 
@@ -118,7 +120,9 @@ void IK_Handler_Player::HoldWeaponInCover() {
     anim->ik.leftHand.elbow = leftShoulderIKbase->ElbowTarget->position();
 }
 
-void IK_Handler_Player::DefaultSpeed() { Schedule(&IK_Handler_Player::defaultSpeed, kRecoverySeconds); }
+void IK_Handler_Player::DefaultSpeed() {
+    Schedule(&IK_Handler_Player::defaultSpeed, kRecoverySeconds);
+}
 
 void IK_Handler_Player::defaultSpeed() {
     ZeroIKValues();

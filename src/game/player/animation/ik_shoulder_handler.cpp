@@ -1,6 +1,5 @@
 #include "game/player/animation/ik_shoulder_handler.h"
 
-
 namespace bw {
 
 void IK_ShoulderHandler::OnStart() {
@@ -11,9 +10,11 @@ void IK_ShoulderHandler::OnStart() {
 void IK_ShoulderHandler::OnFrame() {
     object().SetPosition(shoulderToTrack->position());
     if (debugMode) return;
-    HandTarget->SetLocalPosition(MoveToward(ikPositions.handTargetPos1, ikPositions.handTargetPos2, lerpRate));
+    HandTarget->SetLocalPosition(
+        MoveToward(ikPositions.handTargetPos1, ikPositions.handTargetPos2, lerpRate));
     HandTarget->SetLocalEuler(ikPositions.handTargetRot1);
-    ElbowTarget->SetLocalPosition(MoveToward(ikPositions.elbowTargetPos1, ikPositions.elbowTargetPos2, lerpRate));
+    ElbowTarget->SetLocalPosition(
+        MoveToward(ikPositions.elbowTargetPos1, ikPositions.elbowTargetPos2, lerpRate));
 }
 
 void IKHandlerHelper::OnFrame() {

@@ -24,17 +24,25 @@ void SetViewHeight(const Object& player, float height) {
 
 }  // namespace
 
-void CanMoveBehaviour::OnEntry(AnimationController& controller) { controller.Set("CanMove", true); }
+void CanMoveBehaviour::OnEntry(AnimationController& controller) {
+    controller.Set("CanMove", true);
+}
 
-void CanMoveBehaviour::OnExit(AnimationController& controller) { controller.Set("CanMove", false); }
+void CanMoveBehaviour::OnExit(AnimationController& controller) {
+    controller.Set("CanMove", false);
+}
 
-void ChangeBoolValue::OnEntry(AnimationController& controller) { controller.Set(boolName, value); }
+void ChangeBoolValue::OnEntry(AnimationController& controller) {
+    controller.Set(boolName, value);
+}
 
 void ChangeBoolValue::OnExit(AnimationController& controller) {
     if (onExitReverse) controller.Set(boolName, !value);
 }
 
-void PrepareToJump_SB::OnEntry(AnimationController& /*controller*/) { StateManager::Instance->layingdown = true; }
+void PrepareToJump_SB::OnEntry(AnimationController& /*controller*/) {
+    StateManager::Instance->layingdown = true;
+}
 
 void PrepareToJump_SB::OnExit(AnimationController& controller) {
     controller.Get<StateManager>()->prepareToJump = false;
@@ -53,7 +61,9 @@ void OverridingGetUp::OnEntry(AnimationController& controller) {
     PlayerControl::Instance->rigidBody->SetMass(PlayerControl::kMass);
 }
 
-void OverridingGetUp::OnUpdate(AnimationController& /*controller*/) { StateManager::Instance->Aim = true; }
+void OverridingGetUp::OnUpdate(AnimationController& /*controller*/) {
+    StateManager::Instance->Aim = true;
+}
 
 void OverridingGetUp::OnExit(AnimationController& controller) {
     SetViewHeight(controller.object(), 0);
@@ -69,7 +79,9 @@ void GetUp::OnEntry(AnimationController& controller) {
     HandleShooting::Instance->EasyPositionAfterJump();
 }
 
-void GetUp::OnUpdate(AnimationController& /*controller*/) { PlayerControl::Instance->ResetFollowPoints(); }
+void GetUp::OnUpdate(AnimationController& /*controller*/) {
+    PlayerControl::Instance->ResetFollowPoints();
+}
 
 void GetUp::OnExit(AnimationController& /*controller*/) {
     PlayerControl::Instance->ResetFollowPoints();

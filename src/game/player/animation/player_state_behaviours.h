@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/animation/state_behaviour.h"
 
 namespace bw {

@@ -20,7 +20,9 @@ constexpr float kCoverYawRange = 360;
 const Vec3 kLockedOffset{-0.1f, 0.25f, 0};
 const Vec3 kVictimOffset{-0.1f, 0.5f, 0};
 
-float LookAtBlend() { return 50 * Clock::FrameTime(); }
+float LookAtBlend() {
+    return 50 * Clock::FrameTime();
+}
 
 void TellTutorialOfDrag() {
     if (Tutorial::Advance(&Tutorial::DragTheFinger, &Tutorial::ShootTheTarget)) return;
@@ -68,7 +70,8 @@ bool FreeCameraLook::LookAtTutorialSoldier() {
                                                          : nullptr;
     if (!soldier) return false;
     TurnRigToward(soldier->position() + kVictimOffset, LookAtBlend());
-    if (tutorial.DogAttackButton || tutorial.StealthAttack) TiltPivotToward(soldier->position(), LookAtBlend());
+    if (tutorial.DogAttackButton || tutorial.StealthAttack)
+        TiltPivotToward(soldier->position(), LookAtBlend());
     return true;
 }
 
@@ -94,8 +97,10 @@ void FreeCameraLook::TiltPivotToward(Vec3 point, float blend) {
 void FreeCameraLook::HandleRotationMovement() {
     const Vec2 input = ReadLookInput();
     const bool smoothed = turnsmoothing > 0;
-    smoothX = smoothed ? Spring(smoothX, input.x, smoothXvelocity, turnsmoothing, Clock::FrameTime()) : input.x;
-    smoothY = smoothed ? Spring(smoothY, input.y, smoothYvelocity, turnsmoothing, Clock::FrameTime()) : input.y;
+    smoothX =
+        smoothed ? Spring(smoothX, input.x, smoothXvelocity, turnsmoothing, Clock::FrameTime()) : input.x;
+    smoothY =
+        smoothed ? Spring(smoothY, input.y, smoothYvelocity, turnsmoothing, Clock::FrameTime()) : input.y;
     // The smoothing stands still in a pause, and what it holds would spin the view for as long as that lasts.
     if (Clock::FrameTime() == 0) return;
 
@@ -114,7 +119,8 @@ void FreeCameraLook::HandleRotationMovement() {
 Vec2 FreeCameraLook::ReadLookInput() const {
     const Ref<InputHandler> input = InputHandler::Instance;
     if (!input || !input->Mobile) return {Input::Axis("Mouse X"), Input::Axis("Mouse Y")};
-    const Vec2 drag = Vec2{TouchControls::Axis("Mouse X"), TouchControls::Axis("Mouse Y")} * input->LookSensitivity();
+    const Vec2 drag =
+        Vec2{TouchControls::Axis("Mouse X"), TouchControls::Axis("Mouse Y")} * input->LookSensitivity();
     if (drag != Vec2{}) TellTutorialOfDrag();
     return drag;
 }

@@ -12,7 +12,9 @@ constexpr float kLifeSeconds = 1.2f;
 
 }  // namespace
 
-void BulletCasing_Destroyer::OnEnabled() { Schedule(&BulletCasing_Destroyer::DeactiveCasing, kLifeSeconds); }
+void BulletCasing_Destroyer::OnEnabled() {
+    Schedule(&BulletCasing_Destroyer::DeactiveCasing, kLifeSeconds);
+}
 
 void BulletCasing_Destroyer::OnDisabled() {
     object().SetLocalPosition({});

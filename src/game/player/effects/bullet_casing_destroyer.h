@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/audio/sound.h"
 #include "engine/scene/object.h"
 

@@ -7,14 +7,16 @@ namespace bw {
 
 void OrvoObjectPool::OnStart() {
     for (MultiDimensionalPool& pool : objRegistry) {
-        for (int i = 0; pool.poolTemplate && i < pool.poolSize; ++i) pool.pooledObjs.emplace_back(MakeFor(pool));
+        for (int i = 0; pool.poolTemplate && i < pool.poolSize; ++i)
+            pool.pooledObjs.emplace_back(MakeFor(pool));
     }
 }
 
 Object& OrvoObjectPool::MakeFor(const MultiDimensionalPool& pool) {
     Object& made = Spawn(pool.poolTemplate, object().position(), object().rotation());
     const Ref<Collider> collider = made.Get<Collider>();
-    if (pool.ignorePlayerCollision && collider && FPSWalkerCapsule) Physics::IgnorePair(*collider, *FPSWalkerCapsule);
+    if (pool.ignorePlayerCollision && collider && FPSWalkerCapsule)
+        Physics::IgnorePair(*collider, *FPSWalkerCapsule);
     made.SetActive(false);
     made.SetParent(object());
     return made;

@@ -1,6 +1,7 @@
 #include "game/player/effects/weapon_effects.h"
 
 #include <array>
+
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr float kKitAlarmRange = 30;
 constexpr float kMarkLift = 0.025f;
 
-struct Surface {
+struct SurfaceEffect {
     std::string_view tag;
     Ref<Object> WeaponEffects::*impact;
     std::optional<bool> steers;  ///< None: as the last impact did.
@@ -37,7 +38,7 @@ struct Surface {
 };
 
 using Fx = WeaponEffects;
-constexpr std::array<Surface, 7> kSurfaces{{
+constexpr std::array<SurfaceEffect, 7> kSurfaces{{
     {Tag::Stone, &Fx::stoneImpact, true, &Fx::stoneImpactSoundsMelee, &Fx::stoneImpactSounds},
     {Tag::Flesh, &Fx::fleshImpact, std::nullopt, &Fx::fleshImpactSoundsMelee, &Fx::fleshImpactSounds},
     {Tag::Dirt, &Fx::dirtImpact, true, &Fx::defaultImpactSoundsMelee, &Fx::defaultImpactSounds},
@@ -46,7 +47,8 @@ constexpr std::array<Surface, 7> kSurfaces{{
     {Tag::Metal, &Fx::metalImpact, true, &Fx::metalImpactSoundsMelee, &Fx::metalImpactSounds},
     {Tag::Water, &Fx::waterImpact, false, &Fx::waterImpactSounds, &Fx::waterImpactSounds},
 }};
-constexpr Surface kOtherSurface{{}, &Fx::metalImpact, false, &Fx::defaultImpactSoundsMelee, &Fx::defaultImpactSounds};
+constexpr SurfaceEffect kOtherSurface{
+    {}, &Fx::metalImpact, false, &Fx::defaultImpactSoundsMelee, &Fx::defaultImpactSounds};
 constexpr std::array kUnmarkedTags{Tag::NoHitMark, Tag::PickUp, Tag::Flesh, Tag::Usable, Tag::Water};
 
 /// Emits one effect's worth, and returns those particles.
@@ -60,7 +62,8 @@ void HitTankerModel(Object& struck, ModelDestroy& model) {
     if (const Ref<CameraCount> cameras = CameraCount::Instance) {
         cameras->Lower();
         if (cameras->Counter <= 0) cameras->LevelCompleteOrNot();
-        if (const Ref<SurvalanceCamera> camera = struck.Get<SurvalanceCamera>()) camera->AlarmSound->SetEnabled(false);
+        if (const Ref<SurvalanceCamera> camera = struck.Get<SurvalanceCamera>())
+            camera->AlarmSound->SetEnabled(false);
     }
     model.DestroyModel();
     if (const Ref<SoundSource> source = struck.Get<SoundSource>()) {
@@ -89,7 +92,8 @@ Ref<WeaponBehavior> WeaponEffects::kitWeapon() const {
     return PlayerWeaponsComponent ? PlayerWeaponsComponent->CurrentWeaponBehaviorComponent : nullptr;
 }
 
-bool WeaponEffects::ImpactEffects(Collider& hitcol, Vec3 hitPoint, bool NpcAttack, bool meleeAttack, Vec3 rayNormal) {
+bool WeaponEffects::ImpactEffects(Collider& hitcol, Vec3 hitPoint, bool NpcAttack, bool meleeAttack,
+                                  Vec3 rayNormal) {
     Object& struck = hitcol.object();
     ChooseSurface(struck.tag(), meleeAttack);
     if (const Ref<ModelDestroy> model = struck.Get<ModelDestroy>(); model && model->Tanker) {
@@ -103,15 +107,16 @@ bool WeaponEffects::ImpactEffects(Collider& hitcol, Vec3 hitPoint, bool NpcAttac
     impactObj->SetActive(true);
     impactObj->SetPosition(hitPoint);
     for (const Object* child : impactObj->children()) {
-        if (const Ref<ParticleEmitter> emitter = child->Get<ParticleEmitter>()) EmitRotatedParticle(*emitter, rayNormal);
+        if (const Ref<ParticleEmitter> emitter = child->Get<ParticleEmitter>())
+            EmitRotatedParticle(*emitter, rayNormal);
     }
     PlayAudioAtPos::PlayClipAt(hitSound, hitPoint, ImpactVolume(NpcAttack), 1, 1, 3, 500);
     return true;
 }
 
 void WeaponEffects::ChooseSurface(std::string_view tag, bool meleeAttack) {
-    const auto known = std::ranges::find(kSurfaces, tag, &Surface::tag);
-    const Surface& surface = known == kSurfaces.end() ? kOtherSurface : *known;
+    const auto known = std::ranges::find(kSurfaces, tag, &SurfaceEffect::tag);
+    const SurfaceEffect& surface = known == kSurfaces.end() ? kOtherSurface : *known;
     impactObj = this->*surface.impact;
     rotateParticle = surface.steers.value_or(rotateParticle);
     const Sounds& sounds = this->*(meleeAttack ? surface.meleeSounds : surface.sounds);
@@ -129,7 +134,8 @@ void WeaponEffects::EmitRotatedParticle(ParticleEmitter& partSysToRotate, Vec3 d
     if (!rotateParticle) return;
     for (Particle& particle : fresh) {
         const bool slower = Random().Float() > 0.5f;
-        const float share = slower ? Clamp(Random().Float(), 0.1f, 1) : 1 + Clamp(Random().Float(), 0.25f, 0.75f);
+        const float share =
+            slower ? Clamp(Random().Float(), 0.1f, 1) : 1 + Clamp(Random().Float(), 0.25f, 0.75f);
         particle.velocity = direction * partSysToRotate.speed.high * share;
     }
 }
@@ -161,13 +167,16 @@ void WeaponEffects::BulletMarks(const Hit& hit, bool meleeAttack) {
     const float growth = meleeAttack ? 0 : Random().Float(-0.25f, 0.25f);
     decal.SetLocalScale(fade.restingScale + Vec3{growth, 0, growth});
     decal.Place(place, RotationBetween(kUp, hit.normal));
-    decal.Orbit(hit.point, hit.normal, static_cast<float>(meleeAttack ? Random().Int(-70, 70) : Random().Int(-50, 50)));
+    decal.Orbit(hit.point, hit.normal,
+                static_cast<float>(meleeAttack ? Random().Int(-70, 70) : Random().Int(-50, 50)));
 }
 
-void WeaponEffects::BulletTracers(Vec3 direction, Vec3 position, float tracerDist, float tracerDistSwim, bool isPlayer) {
+void WeaponEffects::BulletTracers(Vec3 direction, Vec3 position, float tracerDist, float tracerDistSwim,
+                                  bool isPlayer) {
     if (FPSWalkerComponent && FPSWalkerComponent->holdingBreath) {
         if (!bubbleParticles) return;
-        bubbleParticles->object().Place(position - direction * tracerDistSwim, RotationBetween(kForward, direction));
+        bubbleParticles->object().Place(position - direction * tracerDistSwim,
+                                        RotationBetween(kForward, direction));
         EmitBurst(*bubbleParticles);
         return;
     }

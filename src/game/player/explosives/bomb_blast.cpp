@@ -44,7 +44,8 @@ void Wreck(const Object& struck) {
         model->DestroyModel();
     } else if (const Ref<DestroyTank> tank = struck.Get<DestroyTank>()) {
         tank->DestroyedTank();
-        if (const Ref<RagdollEnable> crew = struck.GetInTree<RagdollEnable>(Hidden::Include)) crew->EnableRagdoll();
+        if (const Ref<RagdollEnable> crew = struck.GetInTree<RagdollEnable>(Hidden::Include))
+            crew->EnableRagdoll();
     } else if (const Ref<RagdollEnable> figure = struck.Get<RagdollEnable>()) {
         figure->EnableRagdoll();
     }
@@ -56,7 +57,8 @@ void BlastPlantedBomb(Object& bomb, BombKillSteps steps) {
     for (const Ref<Collider>& collider : Physics::InSphere(bomb.position(), kKillRadius)) {
         if (const Ref<CharacterStats> victim = LivingSoldier(collider->object())) Kill(*victim, steps);
     }
-    for (const Ref<Collider>& collider : Physics::InSphere(bomb.position(), kWreckRadius)) Wreck(collider->object());
+    for (const Ref<Collider>& collider : Physics::InSphere(bomb.position(), kWreckRadius))
+        Wreck(collider->object());
     bomb.SetActive(false);
     PointCollision::OpenNextPoint();
     WeaponEffects::Instance->ExplosionEffect(bomb.position());

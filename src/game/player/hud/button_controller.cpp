@@ -1,7 +1,9 @@
 #include "game/player/hud/button_controller.h"
 
 #include <charconv>
+
 #include "engine/animation/clip_player.h"
+#include "engine/core/strings.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shapes.h"
 #include "engine/render/camera.h"
@@ -21,7 +23,6 @@
 #include "game/player/weapons/handle_shooting.h"
 #include "game/player/weapons/player_auto_target_sight.h"
 #include "game/soldiers/character_stats.h"
-#include "engine/core/strings.h"
 
 namespace bw {
 namespace {
@@ -40,14 +41,18 @@ constexpr float kGetUpLunge = 15;
 constexpr float kGetUpLungeDelay = 0.1f;
 constexpr float kSettingSlideSeconds = 1;
 
-Image& FaceOf(Ref<Object> button) { return *button->Get<Image>(); }
+Image& FaceOf(Ref<Object> button) {
+    return *button->Get<Image>();
+}
 
 void SetFace(Image& face, const SpritePtr& sprite) {
     face.sprite = sprite;
     face.color.a = sprite ? 1 : 0;
 }
 
-RigidBody& PlayerBody() { return *PlayerControl::Instance->rigidBody; }
+RigidBody& PlayerBody() {
+    return *PlayerControl::Instance->rigidBody;
+}
 
 }  // namespace
 
@@ -60,7 +65,8 @@ void ButtonController::OnCreate() {
 
 void ButtonController::NextButton() {
     const bool dogIsNext = Tutorial::IsAt(&Tutorial::Dog);
-    Tutorial::Advance(&Tutorial::ChangeWeapon, dogIsNext ? &Tutorial::DogAttackButton : &Tutorial::SlowMotion);
+    Tutorial::Advance(&Tutorial::ChangeWeapon,
+                      dogIsNext ? &Tutorial::DogAttackButton : &Tutorial::SlowMotion);
     NextWeapon = true;
 }
 
@@ -131,7 +137,9 @@ void ButtonController::SniperZOOM() {
     Schedule(&ButtonController::StopZOOM, kScopeZoomSeconds);
 }
 
-void ButtonController::SetCameraOffset(Vec3 offset) { CameraObj->parent()->SetLocalPosition(offset); }
+void ButtonController::SetCameraOffset(Vec3 offset) {
+    CameraObj->parent()->SetLocalPosition(offset);
+}
 
 void ButtonController::JumpButton() {
     if (!PlayerAnimation().Flag("OnGround")) return;
@@ -199,9 +207,13 @@ void ButtonController::RunButton() {
     BlendRun ? WalkToRun() : RunToWalk();
 }
 
-void ButtonController::RunToWalk() { StateManager::Instance->SetRunning(false); }
+void ButtonController::RunToWalk() {
+    StateManager::Instance->SetRunning(false);
+}
 
-void ButtonController::WalkToRun() { StateManager::Instance->SetRunning(true); }
+void ButtonController::WalkToRun() {
+    StateManager::Instance->SetRunning(true);
+}
 
 void ButtonController::TimeButton() {
     Label& usesLeft = *TimeButtonObj->child(0).Get<Label>();
@@ -249,19 +261,28 @@ void ButtonController::ApplyTimeScale(float scale) {
     GettingAllTheAudioclips::Instance->EffectSound();
 }
 
-Image& ButtonController::slowMotionGauge() const { return *TimeButtonObj->child(1).Get<Image>(); }
+Image& ButtonController::slowMotionGauge() const {
+    return *TimeButtonObj->child(1).Get<Image>();
+}
 
 void ButtonController::SettingSlider() {
     const bool opens = FaceOf(SettingSliderButton).sprite == DefaultTexture;
     SetFace(FaceOf(SettingSliderButton), nullptr);
-    Schedule(opens ? &ButtonController::ClickTextureFunc : &ButtonController::DefaultTextureFunc, kSettingSlideSeconds);
+    Schedule(opens ? &ButtonController::ClickTextureFunc : &ButtonController::DefaultTextureFunc,
+             kSettingSlideSeconds);
     SettingPanel->Get<ClipPlayer>()->Play(opens ? "SettingOn" : "SettingOf");
 }
 
-void ButtonController::ClickTextureFunc() { SetFace(FaceOf(SettingSliderButton), ClickTexture); }
+void ButtonController::ClickTextureFunc() {
+    SetFace(FaceOf(SettingSliderButton), ClickTexture);
+}
 
-void ButtonController::DefaultTextureFunc() { SetFace(FaceOf(SettingSliderButton), DefaultTexture); }
+void ButtonController::DefaultTextureFunc() {
+    SetFace(FaceOf(SettingSliderButton), DefaultTexture);
+}
 
-void ButtonController::ActiveTutorial() { Show(TutorialObj, true); }
+void ButtonController::ActiveTutorial() {
+    Show(TutorialObj, true);
+}
 
 }  // namespace bw

@@ -95,7 +95,8 @@ void CrosshairManager::OnStart() {
 }
 
 void CrosshairManager::DefineCrosshairByName(const std::string& name) {
-    const auto found = std::ranges::find(crosshairs, name, [](const auto& each) { return each->object().name(); });
+    const auto found =
+        std::ranges::find(crosshairs, name, [](const auto& each) { return each->object().name(); });
     if (found != crosshairs.end()) activeCrosshair = *found;
 }
 

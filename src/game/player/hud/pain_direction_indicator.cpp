@@ -1,6 +1,5 @@
 #include "game/player/hud/pain_direction_indicator.h"
 
-
 namespace bw {
 namespace {
 
@@ -14,7 +13,9 @@ void PainDirectionIndicator::PointArrow(Ref<Object> attacker) {
     DeactiveArrow();
 }
 
-void PainDirectionIndicator::DeactiveArrow() { Schedule(&PainDirectionIndicator::deactiveArrow, kShownSeconds); }
+void PainDirectionIndicator::DeactiveArrow() {
+    Schedule(&PainDirectionIndicator::deactiveArrow, kShownSeconds);
+}
 
 void PainDirectionIndicator::OnFrame() {
     if (!Target || !Player) return;

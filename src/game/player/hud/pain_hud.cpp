@@ -18,7 +18,8 @@ void PainHud::OnStart() {
 void PainHud::OnFrame() {
     if (!targetTransform) return;
     const Vec3 toTarget = targetTransform->position() - object().position();
-    object().SetRotation(LookAlong(TurnToward(object().forward(), toTarget, Degrees(speed) * Clock::FrameTime())));
+    object().SetRotation(
+        LookAlong(TurnToward(object().forward(), toTarget, Degrees(speed) * Clock::FrameTime())));
     if (!std::exchange(OnlyOnce, false)) return;
     Visible();
     Schedule(&PainHud::InVisible, kFlashSeconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/color.h"
 #include "engine/scene/object.h"
 
@@ -12,7 +13,7 @@ public:
     static inline Ref<PainHud> Instance;
 
     Ref<Object> targetTransform;
-    float speed = 15;  ///< Radians a second.
+    float speed = 15;                ///< Radians a second.
     std::vector<Ref<Object>> Child;  ///< Its parts, each with something drawn.
 
     void Visible() { Paint({0, 0, 0, 255}); }

@@ -18,7 +18,9 @@ void TextIncrementer::OnStart() {
     TextObj = Get<Label>();
 }
 
-void TextIncrementer::OnFrame() { StartRoutine(&TextIncrementer::Count); }
+void TextIncrementer::OnFrame() {
+    StartRoutine(&TextIncrementer::Count);
+}
 
 /// Each frame's new run sets the count to 1 and every older run adds 1, so it shows the number of runs.
 Routine TextIncrementer::Count() {
@@ -45,6 +47,8 @@ void TextIncrementer::Reset() {
     i = 0;
 }
 
-void TextIncrementer::DeactiveHeadShootObj() { object().parent()->SetActive(false); }
+void TextIncrementer::DeactiveHeadShootObj() {
+    object().parent()->SetActive(false);
+}
 
 }  // namespace bw

@@ -1,15 +1,18 @@
 #include "game/player/movement/bezier_curve.h"
 
-
 namespace bw {
 namespace {
 
 /// Chords per segment when a share of the length is looked up.
 constexpr int kLookUpChords = 10;
 
-Vec3 Quadratic(Vec3 a, Vec3 b, Vec3 c, float u) { return Lerp(Lerp(a, b, u), Lerp(b, c, u), u); }
+Vec3 Quadratic(Vec3 a, Vec3 b, Vec3 c, float u) {
+    return Lerp(Lerp(a, b, u), Lerp(b, c, u), u);
+}
 
-Vec3 Cubic(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float u) { return Lerp(Quadratic(a, b, c, u), Quadratic(b, c, d, u), u); }
+Vec3 Cubic(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float u) {
+    return Lerp(Quadratic(a, b, c, u), Quadratic(b, c, d, u), u);
+}
 
 }  // namespace
 
@@ -63,7 +66,8 @@ Vec3 BezierCurve::SegmentPoint(size_t segment, float u) const {
     const bool arrivesBent = to._handle1 != Vec3{};
 
     if (leavesBent && arrivesBent) return Cubic(from.position(), outgoing, incoming, to.position(), u);
-    if (leavesBent || arrivesBent) return Quadratic(from.position(), leavesBent ? outgoing : incoming, to.position(), u);
+    if (leavesBent || arrivesBent)
+        return Quadratic(from.position(), leavesBent ? outgoing : incoming, to.position(), u);
     return from.position() + (to.position() - from.position()) * u;
 }
 

@@ -54,7 +54,9 @@ void PlayerControl::Tick() {
     if (ButtonController::Instance->TImeSlowButtonPressed) DrainSlowMotionGauge();
 }
 
-void PlayerControl::HandleFriction() { capCol->material = horizontal != 0 || vertical != 0 ? zfriction : mfriction; }
+void PlayerControl::HandleFriction() {
+    capCol->material = horizontal != 0 || vertical != 0 ? zfriction : mfriction;
+}
 
 void PlayerControl::OfferHealthWhenLow() {
     if (Get<PlayerHealth>()->HealthBar->fill() > kLowHealth) return;
@@ -93,13 +95,16 @@ void PlayerControl::MoveFreely() {
         anim->Set("Forward", currentVertical);
         anim->Set("Sideways", currentHorizontal);
 
-        const Vec3 toAimPoint = Flat(cam->position() + cam->forward() * kAimPointDistance - object().position());
+        const Vec3 toAimPoint =
+            Flat(cam->position() + cam->forward() * kAimPointDistance - object().position());
         RotateWhileAimingOrMoving(Angle(object().rotation(), LookAlong(toAimPoint)), toAimPoint);
     }
     SearchForCover();
 }
 
-Vec3 PlayerControl::StickInWorld() const { return cam->right() * horizontal + cam->forward() * vertical; }
+Vec3 PlayerControl::StickInWorld() const {
+    return cam->right() * horizontal + cam->forward() * vertical;
+}
 
 void PlayerControl::Push() {
     rigidBody->SetMass(kMass);
@@ -172,7 +177,9 @@ void PlayerControl::OnTriggerEnter(Collider& other) {
     Destroy(item);
 }
 
-void PlayerControl::DefaultDrag() { rigidBody->drag = kDrag; }
+void PlayerControl::DefaultDrag() {
+    rigidBody->drag = kDrag;
+}
 
 void PlayerControl::ResetFollowPoints() {
     object().child(0).SetLocalPosition(kFollowPoint);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 

@@ -24,7 +24,8 @@ constexpr float kIgnoreSeconds = 1;
 }  // namespace
 
 void PlayerControl::SearchForCover() {
-    const auto hit = Physics::CastRay({object().position() + kUp * kSearchHeight, object().forward()}, kSearchReach);
+    const auto hit =
+        Physics::CastRay({object().position() + kUp * kSearchHeight, object().forward()}, kSearchReach);
     const Ref<CoverPositionPlayer> cover = hit ? hit->object->GetUpward<CoverPositionPlayer>() : nullptr;
     if (!cover || State->vaulting || std::ranges::count(ignoreCover, cover) > 0) return;
     State->GetInCover(*cover);

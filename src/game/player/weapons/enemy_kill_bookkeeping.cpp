@@ -33,7 +33,8 @@ void CountOnce(auto counter, CharacterStats& victim) {
 }
 
 void SwitchCapsule(Ref<Object> owner, bool enabled) {
-    if (const Ref<CapsuleShape> capsule = owner ? owner->Get<CapsuleShape>() : nullptr) capsule->SetEnabled(enabled);
+    if (const Ref<CapsuleShape> capsule = owner ? owner->Get<CapsuleShape>() : nullptr)
+        capsule->SetEnabled(enabled);
 }
 
 void DogForgets(CharacterStats& victim) {
@@ -45,7 +46,9 @@ void DogForgets(CharacterStats& victim) {
 
 }  // namespace
 
-bool IsCorpse(const CharacterStats& record) { return record.health <= 0 || record.dead; }
+bool IsCorpse(const CharacterStats& record) {
+    return record.health <= 0 || record.dead;
+}
 
 Ref<CharacterStats> LivingSoldier(const Object& object) {
     const Ref<CharacterStats> record = object.Get<CharacterStats>();
@@ -58,7 +61,9 @@ Ref<CharacterStats> PlayerRecord() {
     return IKControlS::Instance ? IKControlS::Instance->object().GetUpward<CharacterStats>() : nullptr;
 }
 
-void HealthStep(CharacterStats& victim, float health) { victim.health = health; }
+void HealthStep(CharacterStats& victim, float health) {
+    victim.health = health;
+}
 
 void AutoAimStep() {
     if (PlayerAutoTargetSight::Instance) PlayerAutoTargetSight::Instance->DisableAutoTarget();
@@ -77,11 +82,17 @@ void ObjectiveStep(CharacterStats& victim) {
     }
 }
 
-void MinimapStep(const Object& victim, MinimapItems which) { RemoveMinimapItems(victim, which); }
+void MinimapStep(const Object& victim, MinimapItems which) {
+    RemoveMinimapItems(victim, which);
+}
 
-void CounterStep(CharacterStats& victim) { CountOnce(EnemyCount::Instance, victim); }
+void CounterStep(CharacterStats& victim) {
+    CountOnce(EnemyCount::Instance, victim);
+}
 
-void GunnerCounterStep(CharacterStats& gunner) { CountOnce(EnemyCount1::Instance, gunner); }
+void GunnerCounterStep(CharacterStats& gunner) {
+    CountOnce(EnemyCount1::Instance, gunner);
+}
 
 void RegistryStep(const CharacterStats& victim) {
     const Ref<EnemyAI> brain = victim.Get<EnemyAI>();

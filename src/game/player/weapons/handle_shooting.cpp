@@ -1,6 +1,7 @@
 #include "game/player/weapons/handle_shooting.h"
 
 #include <array>
+
 #include "engine/addons/minimap/map.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -178,7 +179,8 @@ void HandleShooting::BeginReload(int rounds) {
 
 void HandleShooting::EjectCasing() {
     if (!weapon().casingTemplate) return;
-    RigidBody& casing = *Spawn(weapon().casingTemplate, caseSpawn->position(), caseSpawn->rotation()).Get<RigidBody>();
+    RigidBody& casing =
+        *Spawn(weapon().casingTemplate, caseSpawn->position(), caseSpawn->rotation()).Get<RigidBody>();
     const CasingThrow thrown = Random().Pick(kCasingThrows);
     casing.Push((object().right() + kUp) * thrown.impulse, PushMode::Impulse);
     casing.TwistLocally(kUp * thrown.spin, PushMode::Impulse);
@@ -211,7 +213,8 @@ void HandleShooting::ShootRocket() {
     if (!FireEnabled || !weapon().IsLauncher() || curBullets < 1) return;
     RPGModel->SetActive(false);
     Flash(muzzle);
-    if (RPGTemplate) Spawn(RPGTemplate, weapon().bulletSpawner->position(), weapon().bulletSpawner->rotation());
+    if (RPGTemplate)
+        Spawn(RPGTemplate, weapon().bulletSpawner->position(), weapon().bulletSpawner->rotation());
     emptyGun = false;
     characterAudioManager->gunSounds = GunSound;
     characterAudioManager->PlayGunSound();
@@ -226,10 +229,13 @@ void HandleShooting::SpendRound() {
     OnlyOnceEmptyGunClip = true;
 }
 
-void HandleShooting::ShowAmmunition() { CanvasWeaponText->Get<Label>()->SetText(weapon().AmmunitionText()); }
+void HandleShooting::ShowAmmunition() {
+    CanvasWeaponText->Get<Label>()->SetText(weapon().AmmunitionText());
+}
 
 void HandleShooting::HandleShake() {
-    const bool firing = IK_Handler_Player::Instance->ActiveIK && State->Shoot && curBullets >= 1 && !State->Reloading;
+    const bool firing =
+        IK_Handler_Player::Instance->ActiveIK && State->Shoot && curBullets >= 1 && !State->Reloading;
     if (!firing) {
         targetShake = InputHandler::Instance->Vertical == 0 ? shakeMin : shakeMovement;
     } else if (!weapon().NotAutomatic) {
@@ -253,21 +259,32 @@ void HandleShooting::EasyPosition() {
 void HandleShooting::EasyPositionAfterJump() {
     IK_Handler_Player::Instance->slerpSpeed = 2;
     const Ref<Object> lowered = weapon().IkHolderWithoutAim;
-    lowered ? IK_Handler_Player::Instance->UsePivotsOf(*lowered) : Schedule(&HandleShooting::EasyPistolAfterJump, 0);
+    lowered ? IK_Handler_Player::Instance->UsePivotsOf(*lowered)
+            : Schedule(&HandleShooting::EasyPistolAfterJump, 0);
 }
 
-void HandleShooting::EasyPistolAfterJump() { IK_Handler_Player::TargetWieghtInverse = false; }
+void HandleShooting::EasyPistolAfterJump() {
+    IK_Handler_Player::TargetWieghtInverse = false;
+}
 
 void HandleShooting::SetModelFlag(const char* name, bool value) {
     if (modelAnim) modelAnim->Set(name, value);
 }
 
-void HandleShooting::RemoveWatchAddButton() { ButtonController::Instance->WatchAddButtonObj->SetActive(false); }
+void HandleShooting::RemoveWatchAddButton() {
+    ButtonController::Instance->WatchAddButtonObj->SetActive(false);
+}
 
-void HandleShooting::DeactiveMuscleLight() { Show(muzzleLight, false); }
+void HandleShooting::DeactiveMuscleLight() {
+    Show(muzzleLight, false);
+}
 
-void HandleShooting::DeactiveMuscleLight2() { Show(muzzleLight2, false); }
+void HandleShooting::DeactiveMuscleLight2() {
+    Show(muzzleLight2, false);
+}
 
-void HandleShooting::DISABLEMINIMAP() { HitObj->Get<MapItem>()->SetEnabled(true); }
+void HandleShooting::DISABLEMINIMAP() {
+    HitObj->Get<MapItem>()->SetEnabled(true);
+}
 
 }  // namespace bw

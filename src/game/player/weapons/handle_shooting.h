@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "engine/physics/physics.h"
 #include "game/player/weapons/weapon_manager.h"
 

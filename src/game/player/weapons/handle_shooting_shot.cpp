@@ -60,7 +60,8 @@ void HandleShooting::ShootingBehaviour(const Hit& shot) {
 
 bool HandleShooting::TryBulletTime(const Hit& shot) {
     const Ref<EnemyAI> brain = shot.object->Get<EnemyAI>();
-    if (!brain || !brain->SlowMooBulletKill || SlowMooRuns >= HowManySlowMoos || !bulletTimeController) return false;
+    if (!brain || !brain->SlowMooBulletKill || SlowMooRuns >= HowManySlowMoos || !bulletTimeController)
+        return false;
     if (Distance(bulletSpawnTransform->position(), shot.point) < kBulletTimeFromDistance) return false;
 
     ++SlowMooRuns;
@@ -87,10 +88,16 @@ void HandleShooting::RemoveFromDogSigth(const Object& obj) {
     EnemyKillBookkeeping::ForgetStep(*obj.Get<CharacterStats>());
 }
 
-void HandleShooting::SniperShootEffect() { Overlays::FadeInAndOut(kBlack, kScopeBlinkSeconds); }
+void HandleShooting::SniperShootEffect() {
+    Overlays::FadeInAndOut(kBlack, kScopeBlinkSeconds);
+}
 
-void HandleShooting::DisableHeadShoot() { Show(HeadShootObj, false); }
+void HandleShooting::DisableHeadShoot() {
+    Show(HeadShootObj, false);
+}
 
-void HandleShooting::GameComplete() { GameOverAndCompleteHandler::Instance->GameCompleteFunc(); }
+void HandleShooting::GameComplete() {
+    GameOverAndCompleteHandler::Instance->GameCompleteFunc();
+}
 
 }  // namespace bw

@@ -24,7 +24,8 @@ void SendAfter(CharacterStats& soldier, Ref<CharacterStats> quarry) {
     brain->AI_State_Chase();
 }
 
-void MakeNoise(Vec3 origin, float range, Ref<CharacterStats> quarry, Ref<Object> turretTarget, Listeners listeners) {
+void MakeNoise(Vec3 origin, float range, Ref<CharacterStats> quarry, Ref<Object> turretTarget,
+               Listeners listeners) {
     for (const Ref<Collider>& collider : Physics::InSphere(origin, range)) {
         const Ref<CharacterStats> record = collider->Get<CharacterStats>();
         const bool listens = record && (listeners == Listeners::AnyTeam || record->team != 0);
@@ -37,7 +38,8 @@ void MakeNoise(Vec3 origin, float range, Ref<CharacterStats> quarry, Ref<Object>
 }
 
 void AlarmSoldiersAround(Vec3 origin, float reach, float alarmRange) {
-    for (const Ref<Collider>& collider : Physics::InSphere(origin, reach, LayerMask::Of({Layer::EnemySoldier}))) {
+    for (const Ref<Collider>& collider :
+         Physics::InSphere(origin, reach, LayerMask::Of({Layer::EnemySoldier}))) {
         if (collider->Get<CharacterStats>()) EnemyKillBookkeeping::AlarmStep(collider->object(), alarmRange);
     }
 }

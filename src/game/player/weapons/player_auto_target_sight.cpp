@@ -10,7 +10,9 @@
 namespace bw {
 namespace {
 
-Object& CameraRig() { return FreeCameraLook::Instance->object(); }
+Object& CameraRig() {
+    return FreeCameraLook::Instance->object();
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ void PlayerAutoTargetSight::OnTriggerEnter(Collider& other) {
     SortingList();
 }
 
-void PlayerAutoTargetSight::OnTriggerExit(Collider& other) { std::erase(trackingTargets, other.Get<CharacterStats>()); }
+void PlayerAutoTargetSight::OnTriggerExit(Collider& other) {
+    std::erase(trackingTargets, other.Get<CharacterStats>());
+}
 
 void PlayerAutoTargetSight::OnFrame() {
     if (!target) PickTarget();
@@ -47,7 +51,8 @@ void PlayerAutoTargetSight::SortingList() {
     std::erase(trackingTargets, nullptr);
     if (trackingTargets.empty()) return;
     const auto distanceOf = [this](size_t i) {
-        return Distance(trackingTargets[i]->object().position(), PlayerControl::Instance->object().position());
+        return Distance(trackingTargets[i]->object().position(),
+                        PlayerControl::Instance->object().position());
     };
     const float reference = distanceOf(0);
     for (size_t i = 1; i < trackingTargets.size(); ++i) {

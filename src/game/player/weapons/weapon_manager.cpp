@@ -1,6 +1,7 @@
 #include "game/player/weapons/weapon_manager.h"
 
 #include <array>
+
 #include "engine/ui/label.h"
 #include "game/common/selected_level.h"
 #include "game/common/show.h"
@@ -19,13 +20,19 @@ constexpr std::array kTwoHanded{"Thomson", "BSMG", "STG44", "Sniper", "Sniper(K9
 constexpr std::array kPrimarySlots{11, 12, 13, 6, 17, 7, 8, 15, 9, 16, 10, 14};
 constexpr float kSlowDrawSeconds = 0.5f;
 
-bool InCover() { return StateManager::Instance && StateManager::Instance->inCover; }
+bool InCover() {
+    return StateManager::Instance && StateManager::Instance->inCover;
+}
 
 }  // namespace
 
-bool WeaponManager::WeaponReferenceBase::IsPistol() const { return std::ranges::count(kPistols, weaponID) > 0; }
+bool WeaponManager::WeaponReferenceBase::IsPistol() const {
+    return std::ranges::count(kPistols, weaponID) > 0;
+}
 
-bool WeaponManager::WeaponReferenceBase::IsTwoHanded() const { return std::ranges::count(kTwoHanded, weaponID) > 0; }
+bool WeaponManager::WeaponReferenceBase::IsTwoHanded() const {
+    return std::ranges::count(kTwoHanded, weaponID) > 0;
+}
 
 void WeaponManager::WeaponReferenceBase::ShowSecondPistol(bool shown) {
     if (!twoHandedWeapon.weaponModel) return;
@@ -42,7 +49,9 @@ std::string WeaponManager::WeaponReferenceBase::AmmunitionText() const {
     return Concat(weaponStats.curBullets, "/", carryingAmmo);
 }
 
-int WeaponManager::PistolSlot(int choice) { return choice >= 1 && choice <= std::ssize(kPistols) ? choice - 1 : -1; }
+int WeaponManager::PistolSlot(int choice) {
+    return choice >= 1 && choice <= std::ssize(kPistols) ? choice - 1 : -1;
+}
 
 int WeaponManager::PrimarySlot(int choice) {
     return choice >= 1 && choice <= std::ssize(kPrimarySlots) ? kPrimarySlots[choice - 1] : -1;
@@ -100,7 +109,8 @@ void WeaponManager::SwitchWeaponWithTargetWeapon(WeaponReferenceBase& targetWeap
 }
 
 void WeaponManager::PutAway(const WeaponReferenceBase& weapon) {
-    if (weapon.weaponModel) Show({weapon.weaponModel, weapon.ikHolder, weapon.twoHandedWeapon.weaponModel}, false);
+    if (weapon.weaponModel)
+        Show({weapon.weaponModel, weapon.ikHolder, weapon.twoHandedWeapon.weaponModel}, false);
 }
 
 void WeaponManager::BeginChangeAnimation() {
@@ -155,7 +165,8 @@ void WeaponManager::HandToFirearm(const WeaponReferenceBase& weapon) {
 
 void WeaponManager::ShowOnHud(const WeaponReferenceBase& weapon) {
     CanvasWeaponText->Get<Label>()->SetText(weapon.AmmunitionText());
-    for (Object* picture : CanvasWeaponImage->children()) picture->SetActive(picture->name() == weapon.weaponID);
+    for (Object* picture : CanvasWeaponImage->children())
+        picture->SetActive(picture->name() == weapon.weaponID);
 }
 
 WeaponManager::WeaponReferenceBase* WeaponManager::ReturnWeaponWithID(std::string_view weaponID) const {
@@ -167,7 +178,9 @@ void WeaponManager::DisableAllWeapons() {
     for (const WeaponReferenceBase& weapon : Weapons) weapon.weaponModel->SetActive(false);
 }
 
-void WeaponManager::ActiveWeaponModel() { newWeapon->weaponModel->SetActive(true); }
+void WeaponManager::ActiveWeaponModel() {
+    newWeapon->weaponModel->SetActive(true);
+}
 
 void WeaponManager::PistolLocomotion() {
     PlayerAnimation().Set("RifleLocomotion", false);
@@ -179,6 +192,8 @@ void WeaponManager::RifleLocomotion() {
     PlayerAnimation().Set("RifleLocomotion", true);
 }
 
-void WeaponManager::UpdateCanvasBullets() { SwitchWeaponWithTargetWeapon(*AvailableWeapons.at(WeaponIndex)); }
+void WeaponManager::UpdateCanvasBullets() {
+    SwitchWeaponWithTargetWeapon(*AvailableWeapons.at(WeaponIndex));
+}
 
 }  // namespace bw

@@ -10,7 +10,9 @@
 
 namespace bw {
 
-void ChangeWeaponAnim::OnEntry(AnimationController& /*controller*/) { StateManager::Instance->ChangeWeapon = true; }
+void ChangeWeaponAnim::OnEntry(AnimationController& /*controller*/) {
+    StateManager::Instance->ChangeWeapon = true;
+}
 
 void ChangeWeaponAnim::OnExit(AnimationController& controller) {
     controller.Set("ChangeWeapon", false);
@@ -38,7 +40,8 @@ void ClosedReload_AnimBehaviour::OnEntry(AnimationController& /*controller*/) {
 void ClosedReload_AnimBehaviour::OnExit(AnimationController& controller) {
     StateManager::Instance->Reloading = false;
     controller.SetWeight(PlayerLayer::Action, 0);
-    if (IK_Handler_Player::Instance->ActiveIK && WeaponManager::Instance->currentWeapon->weaponStats.curBullets > 0) {
+    if (IK_Handler_Player::Instance->ActiveIK &&
+        WeaponManager::Instance->currentWeapon->weaponStats.curBullets > 0) {
         HandleShooting::Instance->RPGModel->SetActive(true);
     }
 }

@@ -9,7 +9,8 @@ void AddFootstep(Mix& mix, float roll, float grit) {
     mix.Thump(0, 0.35f, mix.rng.Float(70, 95), 0.09f);
     mix.Burst(0, 1, mix.rng.Float(380, 560), 0.08f);
     mix.Burst(roll, 0.55f, mix.rng.Float(750, 1100), 0.09f);
-    mix.Add(0.005f, grit, mix.Crackle(0.26f, 2200).BandPass(mix.rng.Float(2200, 3200)).LowPass(6000).Decay(roll));
+    mix.Add(0.005f, grit,
+            mix.Crackle(0.26f, 2200).BandPass(mix.rng.Float(2200, 3200)).LowPass(6000).Decay(roll));
 }
 
 /// The swing of a limb and the blow that ends it.
@@ -36,12 +37,18 @@ void LastKick(Mix& mix) {
 void KnifeStab(Mix& mix) {
     mix.Swish(0, 0.4f, 2000, 5000, 0.1f);
     mix.Thump(0.1f, 0.8f, 95, 0.13f);
-    mix.Add(0.1f, 1, mix.Noise(0.3f).BandPass({{0, 2400}, {0.2f, 600}}, 2.5f).Waver(120, 0.9f, mix.rng).Decay());
+    mix.Add(0.1f, 1,
+            mix.Noise(0.3f).BandPass({{0, 2400}, {0.2f, 600}}, 2.5f).Waver(120, 0.9f, mix.rng).Decay());
 }
 
 void DogBark(Mix& mix) {
     for (const float time : {0.0f, 0.3f}) {
-        const Throat dog{.pitch = 400 - time * 120, .fall = 0.5f, .roughness = 0.7f, .breath = 0.9f, .strain = 4, .size = 0.9f};
+        const Throat dog{.pitch = 400 - time * 120,
+                         .fall = 0.5f,
+                         .roughness = 0.7f,
+                         .breath = 0.9f,
+                         .strain = 4,
+                         .size = 0.9f};
         mix.Add(time, 1, Utter("wAu", 0.19f, dog, mix.rng).Shape({{0.06f, 1}, {0.19f, 0.3f}}));
     }
     mix.Reverb(0.5f, 0.15f);
@@ -68,7 +75,8 @@ void RunningGear(Mix& mix) {
 }  // namespace
 
 Recipe FootstepRecipe(Sounds::Pace pace) {
-    if (pace == Sounds::Pace::Walk) return {"WalkStep", 0.26f, 0.25f, [](Mix& mix) { AddFootstep(mix, 0.07f, 0.25f); }};
+    if (pace == Sounds::Pace::Walk)
+        return {"WalkStep", 0.26f, 0.25f, [](Mix& mix) { AddFootstep(mix, 0.07f, 0.25f); }};
     return {"RunStep", 0.22f, 0.35f, [](Mix& mix) { AddFootstep(mix, 0.03f, 0.45f); }};
 }
 

@@ -6,7 +6,11 @@ namespace {
 /// Bits that fly off and patter down.
 void AddDebris(Mix& mix, float time, float level, float hertz, float seconds) {
     const Contour thinning{{0, 900}, {seconds * 0.3f, 150}, {seconds, 20}};
-    mix.Add(time, level, mix.Crackle(seconds, thinning).BandPass(hertz, 1.5f).LowPass(hertz * 2.5f).Swell(0.01f, seconds * 0.9f));
+    mix.Add(time, level,
+            mix.Crackle(seconds, thinning)
+                .BandPass(hertz, 1.5f)
+                .LowPass(hertz * 2.5f)
+                .Swell(0.01f, seconds * 0.9f));
 }
 
 void DirtImpact(Mix& mix) {
@@ -46,14 +50,16 @@ void WaterImpact(Mix& mix) {
     mix.Add(0, 1, mix.Noise(0.45f).BandPass({{0, 1100}, {0.3f, 3200}}).Decay(0.012f));
     for (int bubble = 0; bubble < 6; ++bubble) {
         const float time = mix.rng.Float(0.02f, 0.28f), hertz = mix.rng.Float(400, 1100);
-        mix.Add(time, 0.4f - time, Tone(Wave::Sine, 0.09f, {{0, hertz}, {0.09f, hertz * 1.9f}}).Decay(0.003f));
+        mix.Add(time, 0.4f - time,
+                Tone(Wave::Sine, 0.09f, {{0, hertz}, {0.09f, hertz * 1.9f}}).Decay(0.003f));
     }
 }
 
 void FleshImpact(Mix& mix) {
     mix.Thump(0, 1, mix.rng.Float(75, 100), 0.15f);
     mix.Burst(0, 0.7f, 1500, 0.04f);
-    mix.Add(0.01f, 0.5f, mix.Noise(0.2f).BandPass({{0, 1100}, {0.12f, 350}}, 3).Waver(90, 0.8f, mix.rng).Decay());
+    mix.Add(0.01f, 0.5f,
+            mix.Noise(0.2f).BandPass({{0, 1100}, {0.12f, 350}}, 3).Waver(90, 0.8f, mix.rng).Decay());
 }
 
 /// A boom that sinks to `hertz` and rolls away over the whole sound.
@@ -61,16 +67,20 @@ void AddBlast(Mix& mix, float hertz, float crack) {
     const float length = mix.length();
     mix.Burst(0, crack, 2200, 0.12f, 0.5f);
     mix.Thump(0, 0.9f, hertz, length * 0.35f);
-    mix.Add(0, 1.3f, mix.Noise(length * 0.6f).LowPass({{0, 4000}, {0.12f, 900}, {length * 0.5f, 200}}).Decay(0.003f));
+    mix.Add(0, 1.3f,
+            mix.Noise(length * 0.6f).LowPass({{0, 4000}, {0.12f, 900}, {length * 0.5f, 200}}).Decay(0.003f));
     mix.Drive(3);
     mix.Echo(0.23f, 0.18f);
-    mix.Add(0.04f, 0.55f, mix.Noise(length * 1.5f).LowPass({{0, 520}, {length, 110}}).Waver(11, 0.7f, mix.rng).Decay(0.12f));
+    mix.Add(
+        0.04f, 0.55f,
+        mix.Noise(length * 1.5f).LowPass({{0, 520}, {length, 110}}).Waver(11, 0.7f, mix.rng).Decay(0.12f));
 }
 
 void AddWreckage(Mix& mix, int pieces, float level) {
     for (int piece = 0; piece < pieces; ++piece) {
         const float late = mix.rng.Float(0.04f, 0.6f);
-        mix.Add(late * mix.length(), level * (0.7f - late), Ring(0.5f, mix.rng.Float(180, 900), {1, 1.59f, 2.76f, 4.07f}));
+        mix.Add(late * mix.length(), level * (0.7f - late),
+                Ring(0.5f, mix.rng.Float(180, 900), {1, 1.59f, 2.76f, 4.07f}));
     }
 }
 
@@ -131,7 +141,11 @@ void BulletFlight(Mix& mix) {
     const float length = mix.length();
     mix.Thump(0, 1, 50, 0.9f);
     mix.Burst(0, 0.8f, 600, 0.7f, 0.6f);
-    mix.Add(0, 0.6f, mix.Noise(length).BandPass({{0, 1500}, {length, 500}}, 6).Throb({{0, 22}, {length, 11}}, 0.6f).Swell(0.3f, 1));
+    mix.Add(0, 0.6f,
+            mix.Noise(length)
+                .BandPass({{0, 1500}, {length, 500}}, 6)
+                .Throb({{0, 22}, {length, 11}}, 0.6f)
+                .Swell(0.3f, 1));
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ void AmmoPickup(Mix& mix) {
 void AddTimeSweep(Mix& mix, float fromHertz, float toHertz) {
     const float seconds = mix.length() * 0.7f;
     mix.Swish(0, 1, fromHertz * 8, toHertz * 8, seconds);
-    mix.Add(0, 0.7f, Tone(Wave::Saw, seconds, {{0, fromHertz}, {seconds, toHertz}}).LowPass(500).Swell(0.08f, seconds / 2));
+    mix.Add(0, 0.7f,
+            Tone(Wave::Saw, seconds, {{0, fromHertz}, {seconds, toHertz}})
+                .LowPass(500)
+                .Swell(0.08f, seconds / 2));
     mix.Reverb(0.5f, 0.3f);
 }
 
@@ -45,7 +48,8 @@ void SlowMotionHum(Mix& mix) {
 void Typewriter(Mix& mix) {
     constexpr int kStrokes = 16;
     for (int stroke = 0; stroke < kStrokes; ++stroke) {
-        const float time = mix.length() * (stroke + mix.rng.Float(0.1f, 0.4f)) / kStrokes, level = mix.rng.Float(0.6f, 1);
+        const float time = mix.length() * (stroke + mix.rng.Float(0.1f, 0.4f)) / kStrokes,
+                    level = mix.rng.Float(0.6f, 1);
         mix.Clack(time, level, mix.rng.Float(1700, 2300));
         mix.Thump(time, level * 0.3f, 200, 0.04f);
     }
@@ -57,7 +61,11 @@ Topic InterfaceSounds() {
     return {
         {Sfx::ButtonClick, {"ButtonClick", 0.16f, 0.35f, ButtonClick}},
         {Sfx::Click, {"Click", 0.09f, 0.3f, [](Mix& mix) { mix.Clack(0, 1, 2500); }}},
-        {Sfx::Action, {"Action", 0.7f, 0.3f, [](Mix& mix) { AddChimes(mix, 0, 0.11f, {440, 587.3f}); }}},
+        {Sfx::Action,
+         {"Action", 0.7f, 0.3f,
+          [](Mix& mix) {
+              AddChimes(mix, 0, 0.11f, {440, 587.3f});
+          }}},
         {Sfx::HealthPickup, {"HealthPickup", 0.8f, 0.3f, HealthPickup}},
         {Sfx::AmmoPickup, {"AmmoPickup", 0.42f, 0.4f, AmmoPickup}},
         {Sfx::SlowMotionIn, {"SlowMotionIn", 1, 0.5f, [](Mix& mix) { AddTimeSweep(mix, 260, 40); }}},

@@ -45,7 +45,8 @@ void CarIn(Mix& mix) {
     mix.Clack(0, 0.4f, 1500);
     AddDoorSlam(mix, 0.3f);
     mix.Add(0.55f, 0.35f, Tone(Wave::Saw, 0.5f, 150).BandPass(600).Throb(9).Swell(0.03f, 0.08f));
-    mix.Add(0.95f, 0.6f, Tone(Wave::Saw, 0.9f, {{0, 30}, {0.3f, 85}, {0.9f, 45}}).LowPass(450, 2).Swell(0.06f, 0.5f));
+    mix.Add(0.95f, 0.6f,
+            Tone(Wave::Saw, 0.9f, {{0, 30}, {0.3f, 85}, {0.9f, 45}}).LowPass(450, 2).Swell(0.06f, 0.5f));
 }
 
 void CarOut(Mix& mix) {
@@ -74,7 +75,11 @@ void Siren(Mix& mix) {
     const float length = mix.length();
     for (const float top : {600.0f, 720.0f}) {
         const float low = top * 0.5f;
-        const Contour wail{{0, low}, {length * 0.25f, top * 0.9f}, {length * 0.5f, top}, {length * 0.75f, top * 0.7f}, {length, low}};
+        const Contour wail{{0, low},
+                           {length * 0.25f, top * 0.9f},
+                           {length * 0.5f, top},
+                           {length * 0.75f, top * 0.7f},
+                           {length, low}};
         mix.Bed(1, Tone(Wave::Saw, mix.bedSeconds(), wail).LowPass(1500, 1.2f));
     }
     mix.Reverb(1.2f, 0.2f);

@@ -7,7 +7,9 @@ namespace {
 constexpr float kMenuTempo = 84, kMissionTempo = 108;
 constexpr int kMenuBars = 16, kMissionBars = 8;
 
-constexpr float SecondsOf(int bars, float tempo) { return static_cast<float>(bars) * 4 * 60 / tempo; }
+constexpr float SecondsOf(int bars, float tempo) {
+    return static_cast<float>(bars) * 4 * 60 / tempo;
+}
 
 /// A slow march in D minor: a horn call, and its answer in the major.
 void MenuTheme(Mix& mix) {
@@ -23,7 +25,8 @@ void MenuTheme(Mix& mix) {
               " D3+F3+A3:4 | D3+G3+Bb3:4 | D3+F3+A3:2 C#3+E3+A3:2 | D3+F3+A3:4 |"
               " D3+F3+Bb3:4 | C3+F3+A3:4 | D3+G3+Bb3:4 | E3+G3+C4:4 |"
               " F3+Bb3+D4:4 | F3+A3+D4:4 | D3+G3+Bb3:4 | C#3+E3+A3:4");
-    constexpr const char* kRoots[kMenuBars] = {"D2", "Bb1", "F2", "C2", "D2", "G2", "A1", "D2", "Bb1", "F2", "G2", "C2", "Bb1", "D2", "G2", "A1"};
+    constexpr const char* kRoots[kMenuBars] = {"D2",  "Bb1", "F2", "C2", "D2",  "G2", "A1", "D2",
+                                               "Bb1", "F2",  "G2", "C2", "Bb1", "D2", "G2", "A1"};
     for (int bar = 0; bar < kMenuBars; ++bar) {
         const std::string root = kRoots[bar];
         const float beat = 4.0f * bar;
@@ -39,7 +42,9 @@ void MissionTheme(Mix& mix) {
     Band band(mix, kMissionTempo);
     for (int bar = 0; bar < kMissionBars; bar += 2) {
         const float beat = 4.0f * bar;
-        band.Play(Basses, 0.6f, beat, "D2:0.5 D2:0.5 -:0.5 D2:0.5 D2:0.5 -:0.5 F2:0.5 D2:0.5 | D2:0.5 D2:0.5 -:0.5 D2:0.5 D2:0.5 -:0.5 C2:0.5 A1:0.5");
+        band.Play(Basses, 0.6f, beat,
+                  "D2:0.5 D2:0.5 -:0.5 D2:0.5 D2:0.5 -:0.5 F2:0.5 D2:0.5 | D2:0.5 D2:0.5 -:0.5 D2:0.5 D2:0.5 "
+                  "-:0.5 C2:0.5 A1:0.5");
         band.Play(Kettledrum, 0.6f, beat, "D2:7 A1:1");
         band.Snare(0.16f, beat, "....X..x....X.......X..x..x.rrrr");
     }
@@ -72,7 +77,8 @@ Topic MusicSounds() {
         {Sfx::Victory, {"Victory", 4.2f, 0.5f, Victory}},
         {Sfx::GameOver, {"GameOver", 4.8f, 0.5f, GameOver}},
         {Sfx::MenuTheme, {"MenuTheme", SecondsOf(kMenuBars, kMenuTempo), 0.55f, MenuTheme, Plays::Looped}},
-        {Sfx::MissionTheme, {"MissionTheme", SecondsOf(kMissionBars, kMissionTempo), 0.3f, MissionTheme, Plays::Looped}},
+        {Sfx::MissionTheme,
+         {"MissionTheme", SecondsOf(kMissionBars, kMissionTempo), 0.3f, MissionTheme, Plays::Looped}},
     };
 }
 

@@ -21,7 +21,8 @@ struct Bank {
     Takes casings;
 
     Bank() {
-        for (const auto topic : {WeaponSounds, BlastSounds, BodySounds, VoiceSounds, MachineSounds, InterfaceSounds, MusicSounds, AmbientSounds}) {
+        for (const auto topic : {WeaponSounds, BlastSounds, BodySounds, VoiceSounds, MachineSounds,
+                                 InterfaceSounds, MusicSounds, AmbientSounds}) {
             for (const SfxRecipe& entry : topic()) singles[entry.sfx] = Make(entry.recipe);
         }
         for (int gun = 0; gun < kGunCount; ++gun) {
@@ -63,18 +64,32 @@ const Bank& TheBank() {
 
 }  // namespace
 
-SoundPtr Get(Sfx sfx) { return TheBank().singles.at(sfx); }
+SoundPtr Get(Sfx sfx) {
+    return TheBank().singles.at(sfx);
+}
 
-SoundPtr Shot(Gun gun) { return TheBank().shots.at(static_cast<size_t>(gun)); }
+SoundPtr Shot(Gun gun) {
+    return TheBank().shots.at(static_cast<size_t>(gun));
+}
 
-SoundPtr Reload(Gun gun) { return TheBank().reloads.at(static_cast<size_t>(gun)); }
+SoundPtr Reload(Gun gun) {
+    return TheBank().reloads.at(static_cast<size_t>(gun));
+}
 
-const Takes& Footsteps(Pace pace) { return TheBank().footsteps.at(pace); }
+const Takes& Footsteps(Pace pace) {
+    return TheBank().footsteps.at(pace);
+}
 
-const Takes& Impacts(Surface surface) { return TheBank().impacts.at(surface); }
+const Takes& Impacts(Surface surface) {
+    return TheBank().impacts.at(surface);
+}
 
-const Takes& Casings() { return TheBank().casings; }
+const Takes& Casings() {
+    return TheBank().casings;
+}
 
-const std::vector<Listed>& All() { return TheBank().all; }
+const std::vector<Listed>& All() {
+    return TheBank().all;
+}
 
 }  // namespace bw::Sounds

@@ -10,23 +10,68 @@ namespace bw {
 /// Every single sound. Those marked as loops are seamless.
 enum class Sfx {
     // Weapons and blasts.
-    DryClick, WeaponChange, ClipPing, ArrowRelease, MountedGunShot, CannonShot, Explosion, TankExplosion, RocketBlast,
-    DestroyMachine, DestroyCrates, BulletHit, HeadShot,
+    DryClick,
+    WeaponChange,
+    ClipPing,
+    ArrowRelease,
+    MountedGunShot,
+    CannonShot,
+    Explosion,
+    TankExplosion,
+    RocketBlast,
+    DestroyMachine,
+    DestroyCrates,
+    BulletHit,
+    HeadShot,
     RocketFlight,  ///< Loop.
     BulletFlight,
 
     // Bodies.
-    Punch, Kick, LastKick, KnifeStab, Swing, BodyFall, DogBark, DogBite,
+    Punch,
+    Kick,
+    LastKick,
+    KnifeStab,
+    Swing,
+    BodyFall,
+    DogBark,
+    DogBite,
     RunningGear,  ///< Loop.
 
     // Our side's voices.
-    Alright, AsYouWish, YesSir, Affirmative, Attack, EnemySpotted, No, Excellent, Nice, GoGo, PlayerHurt, PlayerDie,
+    Alright,
+    AsYouWish,
+    YesSir,
+    Affirmative,
+    Attack,
+    EnemySpotted,
+    No,
+    Excellent,
+    Nice,
+    GoGo,
+    PlayerHurt,
+    PlayerDie,
 
     // The enemy's, in an invented tongue.
-    What, EnemyFire, OpenFire, GetDown, GoThere, CirclePerimeter, Challenge, Warning, Chatter, Strangled, Die1, Die2, Die3, Dead,
+    What,
+    EnemyFire,
+    OpenFire,
+    GetDown,
+    GoThere,
+    CirclePerimeter,
+    Challenge,
+    Warning,
+    Chatter,
+    Strangled,
+    Die1,
+    Die2,
+    Die3,
+    Dead,
 
     // Machines.
-    CarIn, CarOut, CameraWarning, Lever,
+    CarIn,
+    CarOut,
+    CameraWarning,
+    Lever,
     Siren,        ///< Loop.
     TankIdle,     ///< Loop.
     TankRunning,  ///< Loop.
@@ -36,12 +81,24 @@ enum class Sfx {
     BombTicking,  ///< Loop.
 
     // Signals to the player.
-    ButtonClick, Click, Action, HealthPickup, AmmoPickup, SlowMotionIn, SlowMotionOut,
+    ButtonClick,
+    Click,
+    Action,
+    HealthPickup,
+    AmmoPickup,
+    SlowMotionIn,
+    SlowMotionOut,
     SlowMotionHum,  ///< Loop.
     Typewriter,     ///< Loop.
 
     // Music and places; all loops but the first two.
-    Victory, GameOver, MenuTheme, MissionTheme, SuburbsAmbience, PortAmbience, IndustrialAmbience,
+    Victory,
+    GameOver,
+    MenuTheme,
+    MissionTheme,
+    SuburbsAmbience,
+    PortAmbience,
+    IndustrialAmbience,
 };
 inline constexpr int kSfxCount = static_cast<int>(Sfx::IndustrialAmbience) + 1;
 

@@ -11,7 +11,8 @@ constexpr Throat kSergeant{.pitch = 185, .roughness = 0.35f, .breath = 0.25f, .s
 constexpr Throat kPrivate{.pitch = 225, .roughness = 0.2f, .breath = 0.2f, .strain = 3, .size = 0.93f};
 constexpr Throat kPuzzled{.pitch = 125, .fall = 1.6f};
 constexpr Throat kGrunt{.pitch = 140, .fall = 0.6f, .roughness = 0.6f, .breath = 0.6f, .strain = 2.5f};
-constexpr Throat kScream{.pitch = 265, .fall = 0.5f, .roughness = 0.45f, .breath = 0.5f, .strain = 3.5f, .size = 0.94f};
+constexpr Throat kScream{
+    .pitch = 265, .fall = 0.5f, .roughness = 0.45f, .breath = 0.5f, .strain = 3.5f, .size = 0.94f};
 constexpr Throat kGroan{.pitch = 185, .fall = 0.42f, .roughness = 0.6f, .breath = 0.6f, .strain = 2.5f};
 constexpr Throat kChoking{.pitch = 150, .fall = 0.55f, .roughness = 1, .breath = 1.6f, .strain = 3};
 

@@ -9,7 +9,8 @@ namespace {
 
 enum class Feed { PistolMagazine, Magazine, Clip, Bolt, Belt, Rocket };
 
-/// The report of a gun: the crack of the bullet, the body of the blast, and the tail that the land sends back.
+/// The report of a gun: the crack of the bullet, the body of the blast, and the tail that the land sends
+/// back.
 struct Report {
     const char* name;
     float crackHertz, crackLevel;
@@ -68,16 +69,19 @@ void AddCocking(Mix& mix, float time, float level, float hertz) {
 void AddReport(Mix& mix, const Report& report) {
     const float body = report.bodySeconds, tail = report.tailSeconds;
     mix.Burst(0, report.crackLevel, report.crackHertz, 0.045f, 0.6f);
-    const Contour darkening{{0, report.bodyHertz * 4}, {body * 0.15f, report.bodyHertz * 1.3f}, {body, report.bodyHertz * 0.5f}};
+    const Contour darkening{
+        {0, report.bodyHertz * 4}, {body * 0.15f, report.bodyHertz * 1.3f}, {body, report.bodyHertz * 0.5f}};
     mix.Add(0, 1.2f, mix.Noise(body * 1.4f).LowPass(darkening, 1.4f).Decay());
     mix.Thump(0, 0.5f, report.thumpHertz, body);
     mix.Drive(2.5f);
     mix.Echo(0.06f + tail * 0.08f, report.tailLevel * 0.5f);
     const Contour receding{{0, report.bodyHertz * 2.5f}, {tail, report.bodyHertz * 0.4f}};
-    mix.Add(0.01f, report.tailLevel * 1.4f, mix.Noise(tail * 1.3f).LowPass(receding).Waver(25, 0.5f, mix.rng).Decay(0.03f));
+    mix.Add(0.01f, report.tailLevel * 1.4f,
+            mix.Noise(tail * 1.3f).LowPass(receding).Waver(25, 0.5f, mix.rng).Decay(0.03f));
 
     if (report.feed == Feed::Rocket) {
-        mix.Add(0.02f, 0.6f, mix.Noise(1.9f).BandPass({{0, 2600}, {1.2f, 500}}).Waver(60, 0.5f, mix.rng).Decay(0.1f));
+        mix.Add(0.02f, 0.6f,
+                mix.Noise(1.9f).BandPass({{0, 2600}, {1.2f, 500}}).Waver(60, 0.5f, mix.rng).Decay(0.1f));
     } else if (report.feed == Feed::Bolt) {
         AddCocking(mix, 0.6f, 0.16f, report.actionHertz);
     } else {
@@ -86,7 +90,8 @@ void AddReport(Mix& mix, const Report& report) {
 }
 
 Recipe RecipeOf(const Report& report) {
-    return {Concat(report.name, "Shot"), report.tailSeconds, 0.8f, [&report](Mix& mix) { AddReport(mix, report); }};
+    return {Concat(report.name, "Shot"), report.tailSeconds, 0.8f,
+            [&report](Mix& mix) { AddReport(mix, report); }};
 }
 
 void PistolReload(Mix& mix) {
@@ -101,7 +106,8 @@ void MagazineReload(Mix& mix) {
 
 void ClipReload(Mix& mix) {
     AddCocking(mix, 0.02f, 0.7f, 1700);
-    for (int round = 0; round < 5; ++round) mix.Clack(0.65f + 0.06f * round, 0.35f, mix.rng.Float(2600, 3200));
+    for (int round = 0; round < 5; ++round)
+        mix.Clack(0.65f + 0.06f * round, 0.35f, mix.rng.Float(2600, 3200));
     AddCocking(mix, 1.2f, 1, 1400);
 }
 
@@ -146,7 +152,9 @@ void ArrowRelease(Mix& mix) {
 
 }  // namespace
 
-Recipe ShotRecipe(Gun gun) { return RecipeOf(kReports.at(static_cast<size_t>(gun))); }
+Recipe ShotRecipe(Gun gun) {
+    return RecipeOf(kReports.at(static_cast<size_t>(gun)));
+}
 
 Recipe ReloadRecipe(Gun gun) {
     switch (kReports.at(static_cast<size_t>(gun)).feed) {

@@ -18,7 +18,8 @@ float Loudness(std::span<const float> samples) {
 /// The largest step from one sample to the next.
 float Steepest(std::span<const float> samples) {
     float steepest = 0;
-    for (size_t i = 1; i < samples.size(); ++i) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+    for (size_t i = 1; i < samples.size(); ++i)
+        steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
     return steepest;
 }
 
@@ -51,7 +52,9 @@ TEST(SoundBankTest, EveryEffectAndEveryGunHasItsOwnSound) {
 
 TEST(BandTest, PlaysWrittenNotesInTuneAndInTime) {
     synth::Mix mix(3, 1);
-    const auto whistle = [](float hertz, float seconds, Rng&) { return synth::Tone(synth::Wave::Sine, seconds, hertz); };
+    const auto whistle = [](float hertz, float seconds, Rng&) {
+        return synth::Tone(synth::Wave::Sine, seconds, hertz);
+    };
     synth::Band band(mix, 120);
     band.Play(whistle, 1, 0, "A4:2 | Bb3:1 F#5:1");
     EXPECT_THROW(band.Play(whistle, 1, 0, "H2:1"), std::invalid_argument);

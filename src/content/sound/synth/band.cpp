@@ -22,7 +22,8 @@ Signal Section(int players, float hertz, float seconds, float unsteadiness, Rng&
     Signal section;
     for (int player = 0; player < players; ++player) {
         std::vector<Vec2> pitch;
-        for (float time = 0; time < seconds; time += 0.09f) pitch.emplace_back(time, hertz * (1 + rng.Float(-1, 1) * unsteadiness));
+        for (float time = 0; time < seconds; time += 0.09f)
+            pitch.emplace_back(time, hertz * (1 + rng.Float(-1, 1) * unsteadiness));
         section.Add(rng.Float(0, 0.012f), 1, Tone(Wave::Saw, seconds, Contour(std::move(pitch))));
     }
     return section;
@@ -40,7 +41,9 @@ Signal Strings(float hertz, float seconds, Rng& rng) {
 }
 
 Signal Basses(float hertz, float seconds, Rng& rng) {
-    return Section(2, hertz, seconds, 0.004f, rng).LowPass({{0, 900}, {0.25f, 380}}).Swell(0.015f, seconds * 0.6f);
+    return Section(2, hertz, seconds, 0.004f, rng)
+        .LowPass({{0, 900}, {0.25f, 380}})
+        .Swell(0.015f, seconds * 0.6f);
 }
 
 Signal Kettledrum(float hertz, float /*seconds*/, Rng& rng) {

@@ -20,8 +20,9 @@ class Band {
 public:
     Band(Mix& mix, float beatsPerMinute) : mix_(mix), beatSeconds_(60 / beatsPerMinute) {}
 
-    /// `notes` are words such as `D4:1.5` (a name, `b` or `#`, an octave, and a length), `D3+F3+A3:4` for a chord
-    /// and `-:2` for a rest. A `|` is only for the reader. Throws std::invalid_argument on anything else.
+    /// `notes` are words such as `D4:1.5` (a name, `b` or `#`, an octave, and a length), `D3+F3+A3:4` for a
+    /// chord and `-:2` for a rest. A `|` is only for the reader. Throws std::invalid_argument on anything
+    /// else.
     void Play(Instrument instrument, float level, float beat, std::string_view notes);
     /// Four letters to a beat: `X` is an accent, `x` a tap, `r` a roll and `.` a rest.
     void Snare(float level, float beat, std::string_view pattern);

@@ -57,7 +57,9 @@ const Phone& PhoneOf(char letter) {
     return *phone;
 }
 
-float DurationOf(char letter) { return PhoneOf(letter).duration * (std::isupper(letter) ? kStressedDuration : 1); }
+float DurationOf(char letter) {
+    return PhoneOf(letter).duration * (std::isupper(letter) ? kStressedDuration : 1);
+}
 
 /// How the throat and mouth move through a phrase.
 struct Articulation {
@@ -79,7 +81,8 @@ Articulation Articulate(std::string_view phrase, float seconds, const Throat& th
         const auto hold = [&](std::vector<Vec2>& points, float value, float from, float to) {
             points.insert(points.end(), {{start + span * from, value}, {start + span * to, value}});
         };
-        for (size_t i = 0; i < phone.formants.size(); ++i) hold(moves.formants[i], phone.formants[i] / throat.size, 0.35f, 0.65f);
+        for (size_t i = 0; i < phone.formants.size(); ++i)
+            hold(moves.formants[i], phone.formants[i] / throat.size, 0.35f, 0.65f);
         hold(moves.voicing, phone.voicing, 0.15f, 0.85f);
         hold(moves.hissHertz, phone.hissHertz, 0, 0.99f);
         if (phone.plosive) hold(moves.hiss, 0, 0.05f, 0.65f);
@@ -93,7 +96,8 @@ Articulation Articulate(std::string_view phrase, float seconds, const Throat& th
     for (float time = 0; time < seconds; time += kJitterSeconds) {
         const float late = time / seconds;
         const float jitter = 1 + rng.Float(-1, 1) * (0.015f + 0.15f * throat.roughness);
-        moves.pitch.emplace_back(time, throat.pitch * accents.At(time) * Lerp(1, throat.fall, late * late) * jitter);
+        moves.pitch.emplace_back(
+            time, throat.pitch * accents.At(time) * Lerp(1, throat.fall, late * late) * jitter);
     }
     return moves;
 }
@@ -108,10 +112,12 @@ Signal Utter(std::string_view phrase, float seconds, const Throat& throat, Rng& 
     // Resonant low-passes in a row give each formant its natural level. The high-pass stands for the lips.
     Signal voice = std::move(cords).Shape(Contour(moves.voicing)).HighPass(300, 0.5f);
     constexpr std::array<float, 3> kSharpness{5, 9, 12};
-    for (size_t i = 0; i < kSharpness.size(); ++i) voice = std::move(voice).LowPass(Contour(moves.formants[i]), kSharpness[i]);
+    for (size_t i = 0; i < kSharpness.size(); ++i)
+        voice = std::move(voice).LowPass(Contour(moves.formants[i]), kSharpness[i]);
     voice = std::move(voice).LowPass(3500 / throat.size, 12).Drive(throat.strain);
 
-    const Signal hiss = Noise(seconds, rng).BandPass(Contour(moves.hissHertz), 2.5f).LowPass(8000).Shape(Contour(moves.hiss));
+    const Signal hiss =
+        Noise(seconds, rng).BandPass(Contour(moves.hissHertz), 2.5f).LowPass(8000).Shape(Contour(moves.hiss));
     constexpr float kHissGain = 2.5f;
     voice.Add(0, hiss.Peak() * kHissGain, hiss);
     return std::move(voice).Swell(0.01f, seconds * 0.2f);

@@ -8,8 +8,8 @@ namespace bw::synth {
 
 /// Who speaks, and in what state.
 struct Throat {
-    float pitch = 130;      ///< At the start of a phrase.
-    float fall = 0.8f;      ///< The pitch at its end, as a share of that; above 1 asks a question.
+    float pitch = 130;       ///< At the start of a phrase.
+    float fall = 0.8f;       ///< The pitch at its end, as a share of that; above 1 asks a question.
     float roughness = 0.1f;  ///< 0 is clear; 1 is a growl.
     float breath = 0.1f;
     float strain = 1.5f;  ///< Saturation; a shout is about 3.

@@ -25,7 +25,11 @@ void Mix::Clack(float time, float level, float hertz) {
 
 void Mix::Swish(float time, float level, float fromHertz, float toHertz, float seconds) {
     const Contour glide{{0, fromHertz}, {seconds, toHertz}};
-    Add(time, level, Noise(seconds).BandPass(glide, 1.5f).LowPass(fromHertz + 2 * toHertz).Swell(seconds * 0.6f, seconds * 0.4f));
+    Add(time, level,
+        Noise(seconds)
+            .BandPass(glide, 1.5f)
+            .LowPass(fromHertz + 2 * toHertz)
+            .Swell(seconds * 0.6f, seconds * 0.4f));
 }
 
 Sound::Samples Mix::Finish(float level, bool loops) && {

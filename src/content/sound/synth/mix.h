@@ -21,11 +21,14 @@ public:
 
     /// How long the signal of a Bed must be.
     float bedSeconds() const { return length_ + kSeam; }
-    /// A layer that runs through the whole of a loop. A tone should fit a whole number of cycles into the loop.
+    /// A layer that runs through the whole of a loop. A tone should fit a whole number of cycles into the
+    /// loop.
     void Bed(float level, Signal layer);
 
     Signal Noise(float seconds) { return synth::Noise(seconds, rng); }
-    Signal Crackle(float seconds, const Contour& perSecond) { return synth::Crackle(seconds, perSecond, rng); }
+    Signal Crackle(float seconds, const Contour& perSecond) {
+        return synth::Crackle(seconds, perSecond, rng);
+    }
 
     /// A dull, heavy blow that sinks to `hertz`.
     void Thump(float time, float level, float hertz, float seconds);

@@ -9,7 +9,9 @@ namespace {
 constexpr size_t kControlStep = 8;
 constexpr float kSixtyDecibels = 6.908f;
 
-float TimeOf(size_t sample) { return static_cast<float>(sample) / kRate; }
+float TimeOf(size_t sample) {
+    return static_cast<float>(sample) / kRate;
+}
 
 /// Calls `step(sample, control)` for each sample, with `control` derived from the contour.
 Signal Process(Signal& signal, const Contour& contour, auto&& derive, auto&& step) {
@@ -24,11 +26,13 @@ Signal Process(Signal& signal, const Contour& contour, auto&& derive, auto&& ste
 /// Calls `step(sample, phase, increment)` with a phase 0..1 that runs at `hertz`.
 Signal Oscillate(Signal& signal, const Contour& hertz, auto&& step) {
     double phase = 0;
-    return Process(signal, hertz, [](float value) { return value / kRate; }, [&](float& sample, float increment) {
-        step(sample, static_cast<float>(phase), increment);
-        phase += increment;
-        if (phase >= 1) phase -= 1;
-    });
+    return Process(
+        signal, hertz, [](float value) { return value / kRate; },
+        [&](float& sample, float increment) {
+            step(sample, static_cast<float>(phase), increment);
+            phase += increment;
+            if (phase >= 1) phase -= 1;
+        });
 }
 
 /// A state-variable filter, which stays stable while it sweeps. `taps` weighs its low, band and high outputs.
@@ -41,7 +45,8 @@ Signal Filter(Signal& signal, const Contour& hertz, float q, Vec3 taps) {
     };
     float bandState = 0, lowState = 0;
     return Process(signal, hertz, tune, [&](float& sample, Vec2 tuning) {
-        const float high = (sample + kAgainstDenormals - (damping + tuning.x) * bandState - lowState) * tuning.y;
+        const float high =
+            (sample + kAgainstDenormals - (damping + tuning.x) * bandState - lowState) * tuning.y;
         const float band = bandState + tuning.x * high;
         const float low = lowState + tuning.x * band;
         bandState = 2 * band - bandState;
@@ -81,11 +86,17 @@ void Signal::Add(float time, float level, const Signal& layer) {
     for (size_t i = 0; i < layer.samples.size(); ++i) samples[start + i] += layer.samples[i] * gain;
 }
 
-Signal Signal::LowPass(const Contour& hertz, float q) && { return Filter(*this, hertz, q, {1, 0, 0}); }
+Signal Signal::LowPass(const Contour& hertz, float q) && {
+    return Filter(*this, hertz, q, {1, 0, 0});
+}
 
-Signal Signal::BandPass(const Contour& hertz, float q) && { return Filter(*this, hertz, q, {0, 1, 0}); }
+Signal Signal::BandPass(const Contour& hertz, float q) && {
+    return Filter(*this, hertz, q, {0, 1, 0});
+}
 
-Signal Signal::HighPass(const Contour& hertz, float q) && { return Filter(*this, hertz, q, {0, 0, 1}); }
+Signal Signal::HighPass(const Contour& hertz, float q) && {
+    return Filter(*this, hertz, q, {0, 0, 1});
+}
 
 Signal Signal::Shape(const Contour& gain) && {
     for (size_t i = 0; i < samples.size(); ++i) samples[i] *= gain.At(TimeOf(i));
@@ -119,7 +130,8 @@ Signal Signal::Throb(const Contour& hertz, float depth) && {
 
 Signal Signal::Waver(float hertz, float depth, Rng& rng) && {
     std::vector<Vec2> gains;
-    for (float time = 0; time < seconds(); time += rng.Float(0.5f, 1.5f) / hertz) gains.emplace_back(time, 1 - rng.Float(0, depth));
+    for (float time = 0; time < seconds(); time += rng.Float(0.5f, 1.5f) / hertz)
+        gains.emplace_back(time, 1 - rng.Float(0, depth));
     return std::move(*this).Shape(Contour(std::move(gains)));
 }
 
@@ -186,9 +198,11 @@ Signal Noise(float seconds, Rng& rng) {
 
 Signal Crackle(float seconds, const Contour& perSecond, Rng& rng) {
     Signal ticks(seconds);
-    return Process(ticks, perSecond, [](float density) { return density / kRate; }, [&](float& sample, float chance) {
-        if (rng.Chance(chance)) sample = rng.Float(-1, 1);
-    });
+    return Process(
+        ticks, perSecond, [](float density) { return density / kRate; },
+        [&](float& sample, float chance) {
+            if (rng.Chance(chance)) sample = rng.Float(-1, 1);
+        });
 }
 
 Signal Ring(float seconds, float hertz, std::initializer_list<float> ratios) {

@@ -12,7 +12,9 @@ namespace bw::synth {
 
 inline constexpr float kRate = Sound::kDefaultRate;
 
-inline size_t SampleCount(float seconds) { return static_cast<size_t>(std::lround(static_cast<double>(seconds) * Sound::kDefaultRate)); }
+inline size_t SampleCount(float seconds) {
+    return static_cast<size_t>(std::lround(static_cast<double>(seconds) * Sound::kDefaultRate));
+}
 
 /// A value over time: a constant, or straight lines through `{{time, value}, ...}`.
 class Contour {

@@ -66,11 +66,11 @@ public:
 private:
     struct Upload {
         SoundPtr sound;
-        std::future<void> making;
+        std::future<std::shared_ptr<AlBuffer>> making;
         std::shared_ptr<const AlBuffer> buffer;
 
         bool ready() const {
-            return !making.valid() || making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            return !making.valid() || making.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
         }
     };
 
@@ -78,13 +78,14 @@ private:
     std::shared_ptr<const AlBuffer> BufferOf(const SoundPtr& sound) {
         auto upload = std::ranges::find(uploads_, sound, &Upload::sound);
         if (upload == uploads_.end()) {
-            upload = uploads_.insert(upload, {sound});
-            if (sound->length() > kLongSound && !device_.loopback()) {
-                upload->making = std::async(std::launch::async, [slow = sound.get()] { slow->samples(); });
-            }
+            const auto make = [made = sound.get()] {
+                return std::make_shared<AlBuffer>(made->samples(), made->rate());
+            };
+            const bool offFrame = sound->length() > kLongSound && !device_.loopback();
+            upload = uploads_.insert(
+                upload, {sound, std::async(offFrame ? std::launch::async : std::launch::deferred, make)});
         }
-        if (!upload->buffer && upload->ready())
-            upload->buffer = std::make_shared<AlBuffer>(sound->samples(), sound->rate());
+        if (!upload->buffer && upload->ready()) upload->buffer = upload->making.get();
         return upload->buffer;
     }
 

@@ -6,7 +6,7 @@ namespace bw {
 namespace {
 
 constexpr float kBelt = TrunkShape::kBeltHeight;
-constexpr float kStrapLift = 0.012f;
+constexpr float kStrapLift = 0.011f;
 
 void AddBelt(MeshBuilder& mesh, Color color, const TrunkShape& shape) {
     mesh.Paint(color).Loft({shape.RingAt(kBelt - 0.028f, 0.008f), shape.RingAt(kBelt + 0.028f, 0.011f)});

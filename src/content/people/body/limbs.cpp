@@ -22,8 +22,7 @@ void AddHand(MeshBuilder& mesh, Color color) {
     for (int finger = 0; finger < 4; ++finger) {
         const float z = 0.033f - 0.022f * finger, reach = finger == 3 ? 0.104f : 0.113f;
         mesh.Paint(color.Shaded(finger % 2 ? 0.93f : 1));
-        mesh.Tube({{0.005f, -0.08f, z}, {-0.006f, -reach, z}, {-0.044f, -reach, z}, {-0.054f, -0.084f, z}},
-                  0.0135f, 4);
+        mesh.Tube({{0.005f, -0.08f, z}, {-0.006f, -reach, z}, {-0.044f, -reach, z}, {-0.054f, -0.084f, z}}, 0.015f, 3);
     }
     mesh.Paint(color).Tube({{-0.006f, -0.015f, 0.022f}, {-0.04f, -0.042f, 0.046f}, {-0.052f, -0.085f, 0.05f}},
                            0.0145f, 5);

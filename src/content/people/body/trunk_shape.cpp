@@ -100,13 +100,15 @@ Pose TrunkShape::Mount(float bearing, float height) const {
 
 void TrunkShape::AddBand(MeshBuilder& mesh, Vec2 from, Vec2 to, float face, float width, float lift) const {
     if (from.y > to.y) std::swap(from, to);
-    std::vector<Ring> rings;
-    for (const float height : Creases(from.y, to.y)) {
-        const Vec2 middle = Lerp(from, to, Fraction(from.y, to.y, height)), half{width / 2, 0};
-        rings.push_back({{PointAt(middle - half, face, lift), PointAt(middle + half, face, lift),
-                          PointAt(middle, face, -0.02f)}});
-    }
-    mesh.Loft(rings, Ends::Open);
+    const auto edge = [&](float height, float side) {
+const Vec2 middle = Lerp(from, to, Fraction(from.y, to.y, height));
+return PointAt(middle + Vec2{side * face * width / 2, 0}, face, lift);
+};
+const std::vector<float> heights = Creases(from.y, to.y);
+for (size_t i = 1; i < heights.size(); ++i) {
+const float low = heights[i - 1], high = heights[i];
+mesh.Quad(edge(low, -1), edge(low, 1), edge(high, 1), edge(high, -1));
+}
 }
 
 void TrunkShape::SkinFrom(Mesh& mesh, size_t first) {

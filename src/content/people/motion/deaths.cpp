@@ -11,7 +11,7 @@ Posture Arms(const Posture& posture, float forward, float elbow, float out) {
     return posture.Arm(kRightSide, forward, elbow, out).Arm(kLeftSide, forward - 12, elbow + 12, out + 6);
 }
 
-/// Face down with the hips `ahead` of the origin, one arm flung forward and one knee drawn up.
+/// Face down with the hips `ahead` of the origin, arms flung forward and one knee drawn up.
 Posture Sprawled(Hold hold, float ahead) {
     return Posture(hold)
         .Hips({0, 0.125f, ahead}, {88, 0, 4})
@@ -21,8 +21,8 @@ Posture Sprawled(Hold hold, float ahead) {
         .Foot(kLeftSide, {-0.3f, 0.08f, ahead - 0.72f}, {125, 10, 65})
         .Grip(kRightSide, {0.45f, kHandOnGround, ahead + 0.8f}, {0, 14, 90})
         .Elbow(kRightSide, {1, -0.5f, 0.1f})
-        .Grip(kLeftSide, {-0.4f, kHandOnGround, ahead - 0.1f}, {0, 175, 90})
-        .Elbow(kLeftSide, {1, 0.3f, 0});
+        .Grip(kLeftSide, {-0.52f, kHandOnGround, ahead + 0.5f}, {0, 5, -90})
+        .Elbow(kLeftSide, {0.5f, -1, 0});
 }
 
 /// On the back with the hips `behind` the origin, arms thrown wide.
@@ -32,7 +32,7 @@ Posture Supine(Hold hold, float behind) {
         .Trunk({-2, 0, 7})
         .Head({-10, 42, 0})
         .Foot(kRightSide, {0.26f, 0.08f, 0.85f - behind}, {-55, 35, -25})
-        .Foot(kLeftSide, {-0.16f, 0.08f, 0.68f - behind}, {-35, -45, 45})
+        .Foot(kLeftSide, {-0.14f, 0.08f, 0.76f - behind}, {-35, -45, 60})
         .Grip(kRightSide, {0.68f, kHandOnGround, -behind - 0.2f}, {0, 38, -90})
         .Elbow(kRightSide, {0.4f, 0.6f, -0.4f})
         .Grip(kLeftSide, {-0.62f, kHandOnGround, -behind - 0.72f}, {0, -150, 90})

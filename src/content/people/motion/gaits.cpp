@@ -25,14 +25,14 @@ const Stride& StrideOf(Gait gait) {
         {},
         // speed, seconds, contact, hips, bob, lift, trail, lean, armSwing, elbow
         {0, 0.7f, 0.6f, 0.945f, 0.006f, 0.07f, 0, 5, 4, 50},
-        {1, 1.1f, 0.6f, 0.952f, 0.016f, 0.05f, 0.03f, 3, 18, 18},
+        {1, 1.1f, 0.6f, 0.959f, 0.016f, 0.035f, 0.04f, 3, 18, 18},
         {0.8f, 1.05f, 0.62f, 0.6f, 0.008f, 0.06f, -0.08f, 36, 10, 70},
         {1.2f, 0.95f, 0.58f, 0.87f, 0.012f, 0.06f, 0, 15, 12, 60},
         {1.2f, 0.8f, 0.56f, 0.6f, 0.008f, 0.06f, -0.08f, 38, 10, 70},
-        {2, 0.76f, 0.44f, 0.925f, -0.02f, 0.13f, 0.05f, 8, 24, 70},
-        {3, 0.72f, 0.36f, 0.92f, -0.026f, 0.2f, 0.08f, 10, 30, 78},
-        {4, 0.68f, 0.3f, 0.915f, -0.03f, 0.27f, 0.1f, 13, 38, 82},
-        {6.5f, 0.6f, 0.225f, 0.9f, -0.032f, 0.38f, 0.13f, 19, 50, 88},
+        {2, 0.76f, 0.44f, 0.948f, -0.018f, 0.11f, 0.07f, 9, 24, 70},
+        {3, 0.72f, 0.36f, 0.945f, -0.024f, 0.19f, 0.1f, 13, 30, 78},
+        {4, 0.68f, 0.3f, 0.94f, -0.028f, 0.27f, 0.12f, 17, 38, 82},
+        {6.5f, 0.6f, 0.225f, 0.93f, -0.03f, 0.38f, 0.14f, 24, 50, 88},
     }};
     return kStrides.at(static_cast<size_t>(gait));
 }
@@ -64,8 +64,9 @@ Footfall FootfallAt(const Stride& stride, float phase) {
     // The foot leaves and meets the ground still moving back, and is kicked up early in a run.
     const float t = Fraction(stride.contact, 1, sinceLanding);
     const float backswing = std::min(stride.speed * stride.seconds * (1 - stride.contact), 1.7f);
-    const float ahead = Lerp(-reach, reach, Smooth(t)) - backswing * t * (1 - t) * (1 - 2 * t);
-    const float arc = std::sin(kPi * t) * (1.25f - 0.6f * t);
+    const float linger = stride.lift * 0.45f * std::pow(std::sin(kPi * t), 2.0f);
+ const float ahead = Lerp(-reach, reach, Smooth(t)) - backswing * t * (1 - t) * (1 - 2 * t) - linger;
+    const float arc = std::sin(kPi * t) * (1.45f - t);
     const float trailing = stride.lift * 130 * std::sin(kPi * Saturate(t / 0.7f));
     return {ahead - stride.trail, stride.lift * arc, Lerp(pushOff, strike, Smooth(t)) + trailing};
 }
@@ -88,7 +89,7 @@ Posture Stepping(const Stride& stride, Hold hold, float course, float phase) {
     const Quat track = FromEuler(0, course, 0);
     const float sway = 0.022f / std::max(stride.speed, 1.0f) * std::cos(angle);
     Posture posture = Posture(hold).Hips(
-        track * Vec3{sway, stride.hips + stride.bob * std::cos(2 * angle), -0.002f * stride.lean},
+        track * Vec3{sway, stride.hips + stride.bob * std::cos(2 * angle), stride.hips < 0.8f ? -0.07f : 0},
         {stride.lean * 0.6f, hipsYaw + 5 * Saturate(stride.speed) * std::sin(angle), 2 * std::cos(angle)});
     const float width = kTrackWidth * (stride.hips < 0.8f || stride.speed == 0 ? 1.4f : 1);
     for (const float side : kBothSides) {

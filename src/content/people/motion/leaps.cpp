@@ -6,7 +6,7 @@ namespace {
 
 /// Knees bent under the weight of a landing, or before a spring.
 Posture Braced(Hold hold, float depth) {
-    return Carrying(Standing(hold, Carry::Ready).Hips({0, 0.935f - depth, -0.04f}, {depth * 80, 0, 0}),
+    return Carrying(Standing(hold, Carry::Ready).Hips({0, 0.945f - depth, -0.04f}, {depth * 80, 0, 0}),
                     Carry::Ready, {depth * 130, 0});
 }
 
@@ -128,12 +128,9 @@ Performance Perform::GetUp(Hold hold) {
 
 Performance Perform::RollUp(Hold hold) {
     return Through({{0, Flying(hold, 0)},
-                    {0.11f, Tucked(hold, 115, 0.5f).Leg(kRightSide, 45, 70).Leg(kLeftSide, 25, 50)},
-                    {0.21f, Tucked(hold, 180, 0.42f)},
-                    {0.31f, Tucked(hold, 245, 0.36f)},
-                    {0.41f, Tucked(hold, 310, 0.44f)},
-                    {0.55f, Kneeling(hold, Carry::Ready).Sway(kUp * 0.06f).Bend({14, 0, 0})},
-                    {0.9f, Standing(hold, Carry::Ready)}});
+                    {0.14f, Tucked(hold, 115, 0.5f).Leg(kRightSide, 45, 70).Leg(kLeftSide, 25, 50)},
+                    {0.24f, Tucked(hold, 180, 0.42f)}, {0.35f, Tucked(hold, 245, 0.36f)}, {0.46f, Tucked(hold, 310, 0.44f)}, {0.64f, Kneeling(hold, Carry::Ready).Sway(kUp * 0.06f).Bend({14, 0, 0})},
+                    {1, Standing(hold, Carry::Ready)}});
 }
 
 }  // namespace bw

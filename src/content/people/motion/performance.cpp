@@ -3,17 +3,15 @@
 namespace bw {
 namespace {
 
-/// Calls `visit` with each number, vector and rotation of a posture, always in the same order.
+/// Calls `visit` with each vector and rotation of a posture, always in the same order.
 void VisitChannels(Posture& p, auto&& visit) {
     const auto all = [&](auto&... channels) { (visit(channels), ...); };
-    all(p.hips, p.pelvis, p.trunk, p.head, p.support, p.onGun.position, p.onGun.rotation);
+    all(p.hips, p.pelvis, p.trunk, p.head,  p.onGun.position, p.onGun.rotation);
     for (Posture::FootPlace& foot : p.feet) all(foot.ankle, foot.rotation);
     for (Posture::HandPlace& hand : p.hands) all(hand.grip.position, hand.grip.rotation, hand.elbow);
 }
 
-void Append(Keys<Vec4>& keys, float time, float value) {
-    keys.push_back({time, Vec4{value}});
-}
+
 void Append(Keys<Vec4>& keys, float time, Vec3 value) {
     keys.push_back({time, Vec4{value, 0}});
 }
@@ -23,14 +21,19 @@ void Append(Keys<Vec4>& keys, float time, Quat value) {
     keys.push_back({time, !keys.empty() && glm::dot(keys.back().value, packed) < 0 ? -packed : packed});
 }
 
-void Unpack(Vec4 packed, float& value) {
-    value = packed.x;
-}
+
 void Unpack(Vec4 packed, Vec3& value) {
     value = Vec3{packed};
 }
 void Unpack(Vec4 packed, Quat& value) {
     value = Normalized(Quat{packed.w, packed.x, packed.y, packed.z});
+}
+
+/// The left hand is bound to the gun only between two keys that both have it there.
+bool IsSupportingAt(const std::vector<KeyPosture>& keys, float seconds) {
+    size_t next = 1;
+    while (next + 1 < keys.size() && keys[next].time < seconds) ++next;
+    return keys[next - 1].posture.supporting && keys[next].posture.supporting;
 }
 
 }  // namespace
@@ -60,7 +63,10 @@ Performance Through(const std::vector<KeyPosture>& keys, Ending ending) {
     const float length = keys.back().time;
     std::vector<Keys<Vec4>> channels;
     for (KeyPosture key : std::span{keys}.first(keys.size() - loops)) {
-        size_t next = 0;
+        if (key.posture.supporting) {
+key.posture.hand(kLeftSide).grip = key.posture.hand(kRightSide).grip * key.posture.onGun;
+}
+size_t next = 0;
         VisitChannels(key.posture, [&](const auto& value) {
             if (next == channels.size()) channels.emplace_back();
             Append(channels[next++], key.time, value);
@@ -69,8 +75,8 @@ Performance Through(const std::vector<KeyPosture>& keys, Ending ending) {
     std::vector<KeyedValue> curves;
     for (const Keys<Vec4>& channel : channels) curves.emplace_back(channel, Flow::Smooth, loops ? length : 0);
 
-    return {length, ending, [curves = std::move(curves), first = keys.front().posture](float seconds) {
-                Posture posture = first;
+    return {length, ending, [curves = std::move(curves), keys](float seconds) { Posture posture = keys.front().posture;
+ posture.supporting = IsSupportingAt(keys, seconds);
                 auto curve = curves.begin();
                 VisitChannels(posture, [&](auto& value) { Unpack((curve++)->At(seconds), value); });
                 return posture;

@@ -76,7 +76,7 @@ Posture Posture::Grip(float side, Vec3 position, Vec3 turn) const {
 Posture Posture::GripAtChest(float side, const Pose& grip) const {
     return Changed(*this, [&](Posture& p) {
         p.hand(side).grip = grip;
-        if (side < 0) p.support = 0;
+        if (side < 0) p.supporting = false;
     });
 }
 
@@ -109,10 +109,8 @@ Posture Posture::Nudge(float side, Vec3 offset, Vec3 turn) const {
 
 Posture Posture::OnGun(Vec3 position, Vec3 turn) const {
     const Pose place{position, FromEuler(turn)};
-    Posture posture = GripAtChest(kLeftSide, hand(kRightSide).grip * place);
-    posture.support = 1;
-    posture.onGun = place;
-    return posture;
+    return Changed(*this, [&](Posture& p) {
+p.supporting = true; p.onGun = place; });
 }
 
 Posture Posture::Supporting() const {

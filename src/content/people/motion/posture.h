@@ -80,8 +80,8 @@ struct Posture {
     Quat head;
     std::array<FootPlace, 2> feet;
     std::array<HandPlace, 2> hands;
-    /// From 0 to 1, how far the left hand has gone from its own place to `onGun`.
-    float support = 0;
+    /// Whether the left hand is at `onGun`, in the gun's axes, rather than at its own place.
+ bool supporting = false;
     Pose onGun;
 };
 

@@ -45,7 +45,7 @@ void SolveTrunk(BonePoses& bones, const Posture& posture) {
 /// The ankle's height at which the foot just touches the ground. Toes bend out of the way, unless the
 /// foot lies on its instep.
 float LowestAnkle(Quat foot) {
-    const float onInstep = Fraction(0.3f, -0.3f, (foot * kUp).y);
+    const float onInstep = Fraction(0.4f, -0.1f, (foot * kUp).y);
     const Vec3 tip = kBall + kForward * (kToeLength * onInstep) + kUp * (0.04f * onInstep);
     return std::max({-(foot * kHeel).y, -(foot * tip).y, kArmClearance});
 }
@@ -69,7 +69,8 @@ void SolveLeg(BonePoses& bones, const Posture& posture, float side) {
 /// Tips a gun up about its grip until both its ends are out of the ground.
 Pose ClearOfGround(Pose grip, Hold hold) {
     grip.position.y = std::max(grip.position.y, kArmClearance);
-    const Vec2 ends = hold == Hold::LongGun    ? Vec2{0.88f, -0.3f}
+    if (hold == Hold::Unarmed) return grip;
+ const Vec2 ends = hold == Hold::LongGun    ? Vec2{0.88f, -0.3f}
                       : hold == Hold::Launcher ? Vec2{0.65f, -0.65f}
                                                : Vec2{0.26f, -0.05f};
     for (const float end : {ends.x, ends.y}) {
@@ -107,11 +108,10 @@ BonePoses Solve(const Posture& posture) {
 
     const Posture::HandPlace &right = posture.hand(kRightSide), &left = posture.hand(kLeftSide);
     SolveArm(bones, kRightSide, ClearOfGround(bones[Chest] * right.grip, posture.hold), right.elbow);
-    const Pose free = ClearOfGround(bones[Chest] * left.grip, Hold::Pistol);
+    const Pose free = ClearOfGround(bones[Chest] * left.grip, posture.hold == Hold::TwinPistols ? Hold::Pistol : Hold::Unarmed);
     const Pose onGun = bones[RightHand] * GripInHand(kRightSide) * posture.onGun;
     SolveArm(bones, kLeftSide,
-             {Lerp(free.position, onGun.position, posture.support),
-              Lerp(free.rotation, onGun.rotation, posture.support)},
+             posture.supporting ? onGun : free,
              left.elbow);
     return bones;
 }

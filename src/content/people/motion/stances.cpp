@@ -82,7 +82,7 @@ Posture Standing(Hold hold, Carry carry) {
             carry);
     }
     const Posture legs = Posture(hold)
-                             .Hips({0, 0.935f, -0.01f}, {3, 0, 0})
+                             .Hips({0, 0.945f, -0.01f}, {3, 0, 0})
                              .Plant(kLeftSide, {-0.16f, 0.13f}, -4)
                              .Plant(kRightSide, {0.18f, -0.14f}, 26);
     return Carrying(legs, carry, {carry == Carry::Aimed ? 8 : 6, 0});

@@ -13,7 +13,7 @@ namespace bw {
 /// How the gun is held.
 enum class Carry {
     Relaxed,  ///< Hanging, or across the belly.
-    Ready,    ///< Low, a moment from firing.
+    Ready,    ///< Low, a moment from firing; a long gun shows past the right arm from behind.
     Aimed,    ///< Level along +z. A pistol is aimed with one hand.
     Raised,   ///< Muzzle up, close to the body.
 };
@@ -37,7 +37,7 @@ inline constexpr int kGaitCount = static_cast<int>(Gait::Sprint) + 1;
 /// The speed at which the gait's planted feet stand still on the ground.
 float GaitSpeed(Gait gait);
 /// The figure faces +z and travels toward `heading`: degrees to the right of that, in -180..180.
-/// Headings 45 degrees apart blend well.
+/// For a blend, use headings 45 degrees apart; past 90 the figure backs.
 ClipPtr GaitClip(Gait gait, Hold hold, Carry carry, int heading = 0);
 
 /// The root faces the cover, about 0.45 m from it.

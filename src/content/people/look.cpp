@@ -9,7 +9,7 @@ namespace {
 /// Darkens what faces the ground or is near it, which gives the figure weight under any light.
 void ShadeFromBelow(Mesh& mesh) {
     for (Vertex& vertex : mesh.vertices) {
-        const float height = Lerp(0.86f, 1.04f, vertex.position.y / 1.5f);
+        const float height = Lerp(0.94f, 1.05f, vertex.position.y / 1.5f);
         const float facing = Lerp(1.0f, 0.72f, -vertex.normal.y);
         vertex.color = vertex.color.ToColor().Shaded(height * facing);
     }

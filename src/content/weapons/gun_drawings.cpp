@@ -74,6 +74,7 @@ void DrawFoldingSubmachineGun(Gunsmith& gun) {
     gun.Block(kResin, {-3, 17}, {3, 6.6f}, 4.4f);
     gun.Block(kBlued, {17, 22.5f}, {-1, 6}, 3.2f);
     gun.Magazine({19.8f, 0}, {3.4f, 18});
+    gun.Block(kResin, {22.5f, 33}, {3.2f, 6.6f}, 4.2f);
     gun.Barrel({33, 52}, 1);
     gun.Slab(kDark, {{33, 6.4f}, {49, 6.4f}, {49, 3.4f}, {47, 4.8f}, {33, 4.8f}}, 1);
     for (const float side : {-1.7f, 1.7f}) gun.Rod(kWorn, {-3, 4.6f}, {-27.5f, 2.5f}, 0.6f, side);
@@ -98,12 +99,12 @@ void DrawDrumSubmachineGun(Gunsmith& gun) {
 }
 
 void DrawSideFedSubmachineGun(Gunsmith& gun) {
-    gun.FullStock(kBeech, 26);
+    gun.FullStock(kBeech, 33);
     gun.Sleeve(kBlued, {1, 22}, 2.1f);
     gun.Block(Palette::kBrass, {16, 22}, {5, 9}, 7, -2);
     gun.Block(kDark, {17.2f, 20.8f}, {6.1f, 7.9f}, 18, -13);
     gun.Sleeve(kBlued, {22, 47}, 2.2f);
-    gun.Vents({24, 46}, 6, 4.1f);
+    gun.Vents({34, 46}, 3, 4.1f);
     gun.Barrel({46, 49}, 1);
     gun.Block(kDark, {42, 48}, {3.4f, 5}, 1);
     gun.Sights(5, 45, 3.8f);

@@ -57,7 +57,7 @@ const GunModel& ModelOf(Gun gun) {
 Pose LeftGripOf(Hold hold) {
     switch (hold) {
         // Palm up under the fore-end, the thumb forward.
-        case Hold::LongGun: return {{0, 0.04f, 0.29f}, LookAlong({0.72f, 0.45f, 0.52f}, {-0.5f, 0, 0.85f})};
+        case Hold::LongGun: return {{0, 0.03f, 0.29f}, LookAlong({0.72f, 0.45f, 0.52f}, {-0.5f, 0, 0.85f})};
         case Hold::Launcher: return {{0, 0, 0.22f}, FromEuler(-15, 25, 0)};
         // Cupped round the other fist.
         default: return {{-0.016f, -0.022f, 0.012f}, FromEuler(0, 18, 0)};

@@ -30,7 +30,8 @@ TEST_F(People, EveryLookStandsOnTheGroundWithEachVertexOnBonesNearIt) {
             const auto& [bones, weights] = mesh->skin[i];
             ASSERT_EQ(weights[0] + weights[1] + weights[2] + weights[3], 255);
             const int main = bones[std::ranges::max_element(weights) - weights.begin()];
-            ASSERT_LT(Distance(mesh->vertices[i].position, HumanSkeleton()->RestInFigure(main).position), 0.52f);
+            ASSERT_LT(Distance(mesh->vertices[i].position, HumanSkeleton()->RestInFigure(main).position),
+                      0.52f);
         }
     }
 }

@@ -22,7 +22,7 @@ TEST(GunModels, HandsFindTheGunAndShotsLeaveFromTheEndOfItsBarrel) {
         SCOPED_TRACE(gun.id);
         EXPECT_TRUE(Covers(*gun.mesh, {}));
         const Vec3 support = gun.leftGrip.position * Vec3{0, 1, 1};
-EXPECT_TRUE(Covers(*gun.mesh, support) || Covers(*gun.mesh, support + kUp * 0.015f));
+        EXPECT_TRUE(Covers(*gun.mesh, support) || Covers(*gun.mesh, support + kUp * 0.015f));
         EXPECT_TRUE(Covers(*gun.mesh, gun.muzzle - kForward * 0.005f));
         EXPECT_FALSE(Covers(*gun.mesh, gun.muzzle + kForward * 0.015f));
         EXPECT_GT(gun.ejectionPort.x, 0);

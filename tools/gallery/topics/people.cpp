@@ -52,11 +52,11 @@ Object& BuildStanding(const Role& role, Carry carry) {
 }
 
 /// The clip is built only when its entry is asked for.
-void AddStrip(Catalogue& catalogue, const std::string& name, const Arms& arms,
-              std::function<ClipPtr()> clip) {
+void AddStrip(Catalogue& catalogue, const std::string& name, const Arms& arms, std::function<ClipPtr()> clip,
+              Look look = Look::Player) {
     catalogue.Add(Concat("clip/", arms.name, "/", name), [=](Studio& studio) {
         const float seconds = clip()->length() * (clip()->ending() == Ending::Loop ? 0.875f : 1);
-        const Template build = [&]() -> Object& { return BuildActor(Look::Player, arms, clip()); };
+        const Template build = [&]() -> Object& { return BuildActor(look, arms, clip()); };
         return ShootClip(studio, build, {.seconds = seconds, .yaw = 60});
     });
 }
@@ -142,6 +142,11 @@ const Topic kPeople([](Catalogue& catalogue) {
                 return BuildStanding({"", Look::Player, arms}, static_cast<Carry>(i));
             });
         }
+    }
+    for (const Gait gait : {Gait::Walk, Gait::Run, Gait::CrouchWalk}) {
+        AddStrip(
+            catalogue, Concat("greatcoat/", NameOf(gait)), kSubmachineGun,
+            [=] { return GaitClip(gait, Hold::LongGun, Carry::Ready); }, Look::Boss);
     }
     catalogue.Add("line-up", ShootLineUp);
     catalogue.AddClip("clip/hand-ik", BuildReacher,

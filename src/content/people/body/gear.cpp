@@ -20,10 +20,10 @@ void AddStrap(MeshBuilder& mesh, const TrunkShape& shape, float front, float sho
     constexpr float kTop = 1.505f;
     shape.AddBand(mesh, {front, kBelt}, {shoulder, kTop}, 1, width, kStrapLift);
     shape.AddBand(mesh, {back, kBelt}, {shoulder, kTop}, -1, width, kStrapLift);
-    const Vec3 crest{shoulder, 1.527f, -0.012f};
-    for (const float face : {1.0f, -1.0f}) {
-        mesh.Beam(shape.PointAt({shoulder, kTop}, face, kStrapLift * 0.7f), crest, {width, 0.008f});
-    }
+    const Vec3 inner{shoulder - width / 2, 1.536f, -0.012f}, outer{shoulder + width / 2, 1.524f, -0.012f};
+    const auto end = [&](Vec3 edge, float face) { return shape.PointAt({edge.x, kTop}, face, kStrapLift); };
+    mesh.Quad(end(inner, 1), end(outer, 1), outer, inner);
+    mesh.Quad(inner, outer, end(outer, -1), end(inner, -1));
 }
 
 /// A bag with a flap, standing out along +z.

@@ -22,7 +22,8 @@ void AddHand(MeshBuilder& mesh, Color color) {
     for (int finger = 0; finger < 4; ++finger) {
         const float z = 0.033f - 0.022f * finger, reach = finger == 3 ? 0.104f : 0.113f;
         mesh.Paint(color.Shaded(finger % 2 ? 0.93f : 1));
-        mesh.Tube({{0.005f, -0.08f, z}, {-0.006f, -reach, z}, {-0.044f, -reach, z}, {-0.054f, -0.084f, z}}, 0.015f, 3);
+        mesh.Tube({{0.005f, -0.08f, z}, {-0.006f, -reach, z}, {-0.044f, -reach, z}, {-0.054f, -0.084f, z}},
+                  0.0135f, 4);
     }
     mesh.Paint(color).Tube({{-0.006f, -0.015f, 0.022f}, {-0.04f, -0.042f, 0.046f}, {-0.052f, -0.085f, 0.05f}},
                            0.0145f, 5);
@@ -78,9 +79,9 @@ void AddArm(MeshBuilder& mesh, const Outfit& outfit, float side) {
     const auto shoulder = mesh.At(HumanSkeleton()->RestInFigure(RightUpperArm));
     const SkinWeights onUpper = OnBone(upper), onFore = OnBone(fore);
     std::vector<Ring> rings{
-        Section({-0.014f, 0.047f, 0}, Vec2{0.034f, 0.046f} * bulk,
-                OnBones(upper, Sided(RightShoulder, side), 0.45f), outfit.cloth),
-        ring(0.014f, 0.06f, OnBones(upper, Sided(RightShoulder, side), 0.2f)),
+        Section({-0.03f, 0.05f, 0}, Vec2{0.04f, 0.05f} * bulk,
+                OnBones(upper, Sided(RightShoulder, side), 0.85f), outfit.cloth),
+        ring(0.014f, 0.06f, OnBones(upper, Sided(RightShoulder, side), 0.3f)),
         ring(-0.05f, 0.066f, onUpper),
         ring(-0.15f, 0.062f, onUpper),
         ring(elbow + 0.05f, 0.056f, OnBones(upper, fore, 0.1f)),

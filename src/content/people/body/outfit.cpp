@@ -9,19 +9,19 @@ constexpr Color kBlackLeather = Color::Hex(0x2f2b29);
 constexpr Color kEnemyMark = Color::Hex(0xc2452f);
 
 const Outfit kPlayer{
-    .cloth = Color::Hex(0x697050),
+    .cloth = Color::Hex(0x747a58),
     .collar = Color::Hex(0x5b6245),
-    .trousers = Color::Hex(0x665c48),
+    .trousers = Color::Hex(0x68644e),
     .rolledSleeves = true,
     .insignia = kSignalYellow,
     .footwear = Footwear::Gaiters,
     .boots = Color::Hex(0x564030),
     .harness = Harness::Webbing,
-    .straps = Color::Hex(0x9f9778),
+    .straps = Color::Hex(0xaba27f),
     .load = Load::Haversack,
     .holster = true,
     .hat = Hat::PotHelmet,
-    .hatColor = Color::Hex(0x535b44),
+    .hatColor = Color::Hex(0x5e664b),
     .hatBand = Color::Hex(0x7f7d60),
 };
 

@@ -20,8 +20,8 @@ const std::array<Section, 11> kSections{{
     {1.13f, {0.164f, 0.119f}, 0.003f},
     {1.25f, {0.178f, 0.128f}, 0.006f},
     {1.37f, {0.192f, 0.130f}, 0.004f},
-    {1.46f, {0.196f, 0.104f}, -0.006f},
-    {1.505f, {0.150f, 0.076f}, -0.012f},
+    {1.46f, {0.204f, 0.104f}, -0.006f},
+    {1.505f, {0.158f, 0.076f}, -0.012f},
     {TrunkShape::kNeckHeight, {0.060f, 0.056f}, -0.010f},
 }};
 
@@ -101,14 +101,14 @@ Pose TrunkShape::Mount(float bearing, float height) const {
 void TrunkShape::AddBand(MeshBuilder& mesh, Vec2 from, Vec2 to, float face, float width, float lift) const {
     if (from.y > to.y) std::swap(from, to);
     const auto edge = [&](float height, float side) {
-const Vec2 middle = Lerp(from, to, Fraction(from.y, to.y, height));
-return PointAt(middle + Vec2{side * face * width / 2, 0}, face, lift);
-};
-const std::vector<float> heights = Creases(from.y, to.y);
-for (size_t i = 1; i < heights.size(); ++i) {
-const float low = heights[i - 1], high = heights[i];
-mesh.Quad(edge(low, -1), edge(low, 1), edge(high, 1), edge(high, -1));
-}
+        const Vec2 middle = Lerp(from, to, Fraction(from.y, to.y, height));
+        return PointAt(middle + Vec2{side * face * width / 2, 0}, face, lift);
+    };
+    const std::vector<float> heights = Creases(from.y, to.y);
+    for (size_t i = 1; i < heights.size(); ++i) {
+        const float low = heights[i - 1], high = heights[i];
+        mesh.Quad(edge(low, -1), edge(low, 1), edge(high, 1), edge(high, -1));
+    }
 }
 
 void TrunkShape::SkinFrom(Mesh& mesh, size_t first) {

@@ -4,18 +4,20 @@
 namespace bw {
 namespace {
 
+/// A long gun raised would show over low cover.
+Carry LowCarry(Hold hold) {
+    return IsTwoHanded(hold) ? Carry::Ready : Carry::Raised;
+}
+
 Posture Sheltering(Stature stature, float side, Hold hold) {
-    // A long gun raised would show over low cover.
-    const Posture posture =
-        stature == Stature::Crouched
-            ? Kneeling(hold, IsTwoHanded(hold) ? Carry::Ready : Carry::Raised).Bend({6, 0, 0})
-            : Standing(hold, Carry::Raised).Sway(kUp * -0.02f);
-    return posture.Gaze({4, -14 * side, 0}).Placed({-0.05f * side, 0, 0.08f}, 98 * side);
+    const Posture posture = stature == Stature::Crouched ? Kneeling(hold, LowCarry(hold)).Bend({6, 0, 0})
+                                                         : Standing(hold, Carry::Raised).Sway(kUp * -0.02f);
+    return posture.Gaze({4, -14 * side, 0}).Placed({-0.05f * side, 0, 0.08f}, 92 * side);
 }
 
 Posture LeaningOut(Stature stature, float side, Hold hold) {
     // The gun is on the right shoulder, so a lean to the left has farther to go.
-    const float out = side > 0 ? 0.3f : -0.52f;
+    const float out = side > 0 ? 0.3f : -0.56f;
     const Posture legs = stature == Stature::Crouched
                              ? Kneeling(hold, Carry::Aimed).Placed({out, 0, 0}).Sway({0.03f * side, 0.03f, 0})
                              : Posture(hold)
@@ -27,8 +29,8 @@ Posture LeaningOut(Stature stature, float side, Hold hold) {
 
 Performance Sliding(Stature stature, float side, Hold hold) {
     const bool low = stature == Stature::Crouched;
-    Performance slide = PerformGait(low ? Gait::CrouchSidle : Gait::Sidle, hold,
-                                    low && IsTwoHanded(hold) ? Carry::Ready : Carry::Raised);
+    Performance slide =
+        PerformGait(low ? Gait::CrouchSidle : Gait::Sidle, hold, low ? LowCarry(hold) : Carry::Raised);
     slide.at = [ahead = slide.at, side](float seconds) {
         return ahead(seconds).Placed({0, 0, 0.05f}, 90 * side);
     };

@@ -65,7 +65,7 @@ Footfall FootfallAt(const Stride& stride, float phase) {
     const float t = Fraction(stride.contact, 1, sinceLanding);
     const float backswing = std::min(stride.speed * stride.seconds * (1 - stride.contact), 1.7f);
     const float linger = stride.lift * 0.45f * std::pow(std::sin(kPi * t), 2.0f);
- const float ahead = Lerp(-reach, reach, Smooth(t)) - backswing * t * (1 - t) * (1 - 2 * t) - linger;
+    const float ahead = Lerp(-reach, reach, Smooth(t)) - backswing * t * (1 - t) * (1 - 2 * t) - linger;
     const float arc = std::sin(kPi * t) * (1.45f - t);
     const float trailing = stride.lift * 130 * std::sin(kPi * Saturate(t / 0.7f));
     return {ahead - stride.trail, stride.lift * arc, Lerp(pushOff, strike, Smooth(t)) + trailing};

@@ -61,7 +61,8 @@ Performance Perform::Signal(Hold hold) {
     const Posture up = Looking(rest, -40).Arm(kLeftSide, 135, 65, 22);
     const Posture pointing = rest.Bend({5, 10, 0}).Gaze({}).Arm(kLeftSide, 98, 8, 14);
     return Through({{0, rest},
-                    {0.25f, rest.Arm(kLeftSide, 50, 70, 18)}, {0.55f, up},
+                    {0.25f, rest.Arm(kLeftSide, 50, 70, 18)},
+                    {0.55f, up},
                     {0.85f, pointing},
                     {1.2f, up},
                     {1.5f, pointing},
@@ -97,7 +98,11 @@ Performance Perform::WipeBrow(Hold hold) {
 
 Performance Perform::Stretch(Hold hold) {
     const Posture rest = Standing(hold, Carry::Relaxed);
-    const Posture arched = rest.Sway({0, 0, 0.04f}).Bend({-13, 0, -6}).Head({-16, 0, 0}).Elbow(kLeftSide, {1, 0.5f, 0.3f}).Wrist(kLeftSide, {-0.17f, 0.43f, -0.07f});
+    const Posture arched = rest.Sway({0, 0, 0.04f})
+                               .Bend({-13, 0, -6})
+                               .Head({-16, 0, 0})
+                               .Elbow(kLeftSide, {1, 0.5f, 0.3f})
+                               .Wrist(kLeftSide, {-0.17f, 0.43f, -0.07f});
     return Through({{0, rest},
                     {0.5f, rest.Arm(kLeftSide, 65, 115, 25)},
                     {1.1f, arched},

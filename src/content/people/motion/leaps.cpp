@@ -50,7 +50,7 @@ Performance Perform::Vault(Hold hold) {
         GunAside(Posture(hold).Hips({0, 0.9f, 0}, {24, 0, 0}).Trunk({12, 0, 0}).Gaze({15, 0, 0}))
             .Leg(kRightSide, 95, 105)
             .Leg(kLeftSide, 5, 30)
-            .Arm(kLeftSide, 75, 20);
+            .Grip(kLeftSide, {-0.22f, 0.92f, 0.55f}, {10, 15, 10});
     const auto over = [&](float legs, float hand) {
         return GunAside(
                    Posture(hold).Hips({0.08f, 0.84f, 0}, {-8, 10, 42}).Trunk({26, -8, -6}).Gaze({12, 0, 10}))
@@ -129,7 +129,10 @@ Performance Perform::GetUp(Hold hold) {
 Performance Perform::RollUp(Hold hold) {
     return Through({{0, Flying(hold, 0)},
                     {0.14f, Tucked(hold, 115, 0.5f).Leg(kRightSide, 45, 70).Leg(kLeftSide, 25, 50)},
-                    {0.24f, Tucked(hold, 180, 0.42f)}, {0.35f, Tucked(hold, 245, 0.36f)}, {0.46f, Tucked(hold, 310, 0.44f)}, {0.64f, Kneeling(hold, Carry::Ready).Sway(kUp * 0.06f).Bend({14, 0, 0})},
+                    {0.24f, Tucked(hold, 180, 0.42f)},
+                    {0.35f, Tucked(hold, 245, 0.36f)},
+                    {0.46f, Tucked(hold, 310, 0.44f)},
+                    {0.64f, Kneeling(hold, Carry::Ready).Sway(kUp * 0.06f).Bend({14, 0, 0})},
                     {1, Standing(hold, Carry::Ready)}});
 }
 

@@ -6,11 +6,10 @@ namespace {
 /// Calls `visit` with each vector and rotation of a posture, always in the same order.
 void VisitChannels(Posture& p, auto&& visit) {
     const auto all = [&](auto&... channels) { (visit(channels), ...); };
-    all(p.hips, p.pelvis, p.trunk, p.head,  p.onGun.position, p.onGun.rotation);
+    all(p.hips, p.pelvis, p.trunk, p.head, p.onGun.position, p.onGun.rotation);
     for (Posture::FootPlace& foot : p.feet) all(foot.ankle, foot.rotation);
     for (Posture::HandPlace& hand : p.hands) all(hand.grip.position, hand.grip.rotation, hand.elbow);
 }
-
 
 void Append(Keys<Vec4>& keys, float time, Vec3 value) {
     keys.push_back({time, Vec4{value, 0}});
@@ -20,7 +19,6 @@ void Append(Keys<Vec4>& keys, float time, Quat value) {
     const Vec4 packed{value.x, value.y, value.z, value.w};
     keys.push_back({time, !keys.empty() && glm::dot(keys.back().value, packed) < 0 ? -packed : packed});
 }
-
 
 void Unpack(Vec4 packed, Vec3& value) {
     value = Vec3{packed};
@@ -64,9 +62,9 @@ Performance Through(const std::vector<KeyPosture>& keys, Ending ending) {
     std::vector<Keys<Vec4>> channels;
     for (KeyPosture key : std::span{keys}.first(keys.size() - loops)) {
         if (key.posture.supporting) {
-key.posture.hand(kLeftSide).grip = key.posture.hand(kRightSide).grip * key.posture.onGun;
-}
-size_t next = 0;
+            key.posture.hand(kLeftSide).grip = key.posture.hand(kRightSide).grip * key.posture.onGun;
+        }
+        size_t next = 0;
         VisitChannels(key.posture, [&](const auto& value) {
             if (next == channels.size()) channels.emplace_back();
             Append(channels[next++], key.time, value);
@@ -75,8 +73,9 @@ size_t next = 0;
     std::vector<KeyedValue> curves;
     for (const Keys<Vec4>& channel : channels) curves.emplace_back(channel, Flow::Smooth, loops ? length : 0);
 
-    return {length, ending, [curves = std::move(curves), keys](float seconds) { Posture posture = keys.front().posture;
- posture.supporting = IsSupportingAt(keys, seconds);
+    return {length, ending, [curves = std::move(curves), keys](float seconds) {
+                Posture posture = keys.front().posture;
+                posture.supporting = IsSupportingAt(keys, seconds);
                 auto curve = curves.begin();
                 VisitChannels(posture, [&](auto& value) { Unpack((curve++)->At(seconds), value); });
                 return posture;

@@ -110,7 +110,9 @@ Posture Posture::Nudge(float side, Vec3 offset, Vec3 turn) const {
 Posture Posture::OnGun(Vec3 position, Vec3 turn) const {
     const Pose place{position, FromEuler(turn)};
     return Changed(*this, [&](Posture& p) {
-p.supporting = true; p.onGun = place; });
+        p.supporting = true;
+        p.onGun = place;
+    });
 }
 
 Posture Posture::Supporting() const {

@@ -81,7 +81,7 @@ struct Posture {
     std::array<FootPlace, 2> feet;
     std::array<HandPlace, 2> hands;
     /// Whether the left hand is at `onGun`, in the gun's axes, rather than at its own place.
- bool supporting = false;
+    bool supporting = false;
     Pose onGun;
 };
 

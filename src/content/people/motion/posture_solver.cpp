@@ -70,7 +70,7 @@ void SolveLeg(BonePoses& bones, const Posture& posture, float side) {
 Pose ClearOfGround(Pose grip, Hold hold) {
     grip.position.y = std::max(grip.position.y, kArmClearance);
     if (hold == Hold::Unarmed) return grip;
- const Vec2 ends = hold == Hold::LongGun    ? Vec2{0.88f, -0.3f}
+    const Vec2 ends = hold == Hold::LongGun    ? Vec2{0.88f, -0.3f}
                       : hold == Hold::Launcher ? Vec2{0.65f, -0.65f}
                                                : Vec2{0.26f, -0.05f};
     for (const float end : {ends.x, ends.y}) {
@@ -108,11 +108,10 @@ BonePoses Solve(const Posture& posture) {
 
     const Posture::HandPlace &right = posture.hand(kRightSide), &left = posture.hand(kLeftSide);
     SolveArm(bones, kRightSide, ClearOfGround(bones[Chest] * right.grip, posture.hold), right.elbow);
-    const Pose free = ClearOfGround(bones[Chest] * left.grip, posture.hold == Hold::TwinPistols ? Hold::Pistol : Hold::Unarmed);
+    const Pose free = ClearOfGround(bones[Chest] * left.grip,
+                                    posture.hold == Hold::TwinPistols ? Hold::Pistol : Hold::Unarmed);
     const Pose onGun = bones[RightHand] * GripInHand(kRightSide) * posture.onGun;
-    SolveArm(bones, kLeftSide,
-             posture.supporting ? onGun : free,
-             left.elbow);
+    SolveArm(bones, kLeftSide, posture.supporting ? onGun : free, left.elbow);
     return bones;
 }
 

@@ -16,7 +16,7 @@ using GunPlaces = std::array<GunPlace, 4>;
 
 const GunPlaces kLongGun{{
     {8, {0.15f, -0.39f, 0.19f}, {-22, -60, 0}, {0.8f, 0, -0.8f}},
-    {24, {0.08f, -0.18f, 0.26f}, {20, -27, 0}, {0.8f, -0.7f, -0.4f}},
+    {38, {0.215f, -0.22f, 0.15f}, {3, 3, 0}, {1, -0.6f, -0.3f}},
     {38, {0.115f, 0.065f, 0.255f}, {0, 0, 0}, {0.7f, -1, 0.2f}},
     {14, {0.12f, -0.2f, 0.25f}, {-52, -55, 0}, {0.7f, -1, -0.3f}},
 }};
@@ -33,7 +33,7 @@ const GunPlaces kLauncher{{
     {22, {0.195f, 0.12f, 0.23f}, {-26, 0, 0}, {0.5f, -1, 0}},
 }};
 
-constexpr float kMostTwist = 62;
+constexpr float kMostTwist = 70;
 const Vec3 kBetweenShoulders{0, 0.17f, 0};
 
 GunPlace PlaceOf(Hold hold, Carry carry) {
@@ -44,8 +44,13 @@ GunPlace PlaceOf(Hold hold, Carry carry) {
     return place;
 }
 
-Posture WithArms(Posture posture, Carry carry) {
-    const GunPlace place = PlaceOf(posture.hold, carry);
+/// A gun that is not aimed turns with a chest that could not take the carry's own `blade`.
+Posture WithArms(Posture posture, Carry carry, float blade) {
+    GunPlace place = PlaceOf(posture.hold, carry);
+    if (carry != Carry::Aimed) {
+        place.grip = FromEuler(0, blade - place.blade, 0) * place.grip;
+        place.turn.y += blade - place.blade;
+    }
     const Vec3 origin = posture.ChestPose().Apply(kBetweenShoulders);
     const auto grip = [&](float side) {
         return posture.Grip(side, origin + place.grip * Vec3{side, 1, 1}, place.turn * Vec3{1, side, side})
@@ -72,7 +77,7 @@ Posture Carrying(const Posture& legs, Carry carry, Vec2 lean) {
     const float blade = Clamp(PlaceOf(legs.hold, carry).blade, hipsYaw - kMostTwist, hipsYaw + kMostTwist);
     Posture posture = legs;
     posture.trunk = Inverse(legs.pelvis) * FromEuler(lean.x, 0, lean.y) * FromEuler(0, blade, 0);
-    return WithArms(posture.Gaze(GazeOf(legs.hold, carry) + Vec3{0, 0, lean.y / 2}), carry);
+    return WithArms(posture.Gaze(GazeOf(legs.hold, carry) + Vec3{0, 0, lean.y / 2}), carry, blade);
 }
 
 Posture Standing(Hold hold, Carry carry) {

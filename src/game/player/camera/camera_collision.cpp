@@ -40,7 +40,7 @@ void CameraCollision::AvoidObstacles() {
     const Vec3 camera = object().position();
     const float step = kGlideSpeed * Clock::FrameTime();
     const auto hit =
-        Physics::CastSphere(outward, detectionRadius, Distance(outward.origin, camSpot->position()));
+        Physics::CastSphere(outward, detectionRadius, Distance(outward.origin, camSpot->position()), obstacles);
     if (!hit) return object().SetPosition(MoveToward(camera, camSpot->position(), step));
 
     const float distance = Distance(outward.origin, camera);

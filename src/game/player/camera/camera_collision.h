@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 
 namespace bw {
@@ -8,6 +9,7 @@ namespace bw {
 /// lets the mouse wheel move that spot a metre at a time.
 class CameraCollision final : public Component {
 public:
+    LayerMask obstacles = kQueriedLayers;
     bool canScroll = true;
     float detectionRadius = 0.15f;
     float zoomDistance = 1;

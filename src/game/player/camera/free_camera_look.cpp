@@ -43,10 +43,23 @@ void FreeCameraLook::OnCreate() {
 }
 
 void FreeCameraLook::Follow(float deltaTime) {
-    object().SetPosition(Lerp(object().position(), Target->position(), deltaTime * moveSpeed));
+    if (object().position() != shown_) followed_ = object().position();  // Someone else has moved it.
+    followedBefore_ = followed_;
+    followed_ = Lerp(followed_, Target->position(), deltaTime * moveSpeed);
+    followedAt_ = Clock::PreciseNow();
+    object().SetPosition(followed_);
+    shown_ = object().position();
+}
+
+void FreeCameraLook::Glide() {
+    if (followedAt_ < 0 || object().position() != shown_) return;
+    const auto since = static_cast<float>(Clock::PreciseNow() - followedAt_);
+    object().SetPosition(Lerp(followedBefore_, followed_, since / Clock::PhysicsStep()));
+    shown_ = object().position();
 }
 
 void FreeCameraLook::OnFrame() {
+    Glide();
     if (const Ref<Object> locked = PlayerAutoTargetSight::LockedTarget()) {
         TurnRigToward(locked->position() + kLockedOffset, LookAtBlend());
         TiltPivotToward(locked->position() + kLockedOffset, LookAtBlend());

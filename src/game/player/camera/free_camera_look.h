@@ -34,6 +34,7 @@ private:
     void OnFrame() override;
     void Follow(float deltaTime) override;
 
+    void Glide();
     /// Returns whether the tutorial's step has a soldier to look at.
     bool LookAtTutorialSoldier();
     void TurnRigToward(Vec3 point, float blend);
@@ -41,6 +42,9 @@ private:
     void HandleRotationMovement();
     Vec2 ReadLookInput() const;
 
+    // Following happens in physics steps; in between, the rig glides from the last place but one to the last.
+    Vec3 followedBefore_, followed_, shown_;
+    double followedAt_ = -1;
     float smoothX = 0, smoothY = 0;
     float smoothXvelocity = 0, smoothYvelocity = 0;
 };

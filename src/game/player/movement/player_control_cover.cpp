@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kSearchHeight = 0.5f;
 constexpr float kSearchReach = 2;
+constexpr float kStandingGap = 0.1f;
 constexpr float kLeaveBelow = -0.5f;
 constexpr float kSlideBelow = 0.8f;
 constexpr float kVaultFrom = 0.9f;
@@ -28,6 +29,8 @@ void PlayerControl::SearchForCover() {
         Physics::CastRay({object().position() + kUp * kSearchHeight, object().forward()}, kSearchReach);
     const Ref<CoverPositionPlayer> cover = hit ? hit->object->GetUpward<CoverPositionPlayer>() : nullptr;
     if (!cover || State->vaulting || std::ranges::count(ignoreCover, cover) > 0) return;
+    // Cover holds him at the height he enters it, so a dive must have come down first.
+    if (State->layingdown && !Physics::CastRay({object().position(), -kUp}, kStandingGap)) return;
     State->GetInCover(*cover);
     ignoreCover.push_back(cover);
 }

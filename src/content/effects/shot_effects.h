@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+#include "engine/scene/object.h"
+
+namespace bw {
+
+class ParticleEmitter;
+
+/// Adds flash, smoke and tracer at a gun's muzzle, which looks along the barrel; `size` is 1 for a rifle.
+/// Play each of the returned emitters for a shot.
+std::vector<Ref<ParticleEmitter>> AddMuzzleFlash(Object& muzzle, float size, bool tracer = true);
+
+/// The template of a spent casing, to be pushed out of a gun.
+Object& BuildCasing();
+
+}  // namespace bw

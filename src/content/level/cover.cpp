@@ -1,0 +1,52 @@
+#include "content/level/cover.h"
+
+#include "content/interface/hud_widgets.h"
+#include "content/interface/widgets.h"
+#include "engine/physics/shapes.h"
+#include "engine/ui/canvas.h"
+#include "game/common/layers.h"
+#include "game/player/movement/cover_position_player.h"
+
+namespace bw {
+namespace {
+
+constexpr float kStandOff = 0.47f;
+/// He stops this far short of either end, and leans out from there.
+constexpr float kEndMargin = 0.2f;
+constexpr float kHintRange = 9;
+
+/// The side for a player who faces the marker's +z; it has the nearer half of the cover's bulk.
+void AddSide(Object& sides, const CoverShape& shape, float yaw) {
+    Object& side = sides.AddChild("Side", {}, FromEuler(0, yaw, 0));
+    side.SetTag(shape.surface);
+    side.Add<BoxShape>(Vec3{shape.length, shape.metresHigh(), shape.depth / 2},
+                       Vec3{0, shape.metresHigh() / 2, -shape.depth / 4});
+    using enum CoverPositionPlayer::CoverType;
+    side.Add<CoverPositionPlayer>().coverType = shape.height == CoverShape::Height::Half ? half : full;
+
+    auto& curve = side.AddChild("Slide", kForward * -(shape.depth / 2 + kStandOff)).Add<BezierCurve>();
+    for (const float end : {1.0f, -1.0f}) curve.AddPoint(kRight * end * (shape.length / 2 - kEndMargin));
+}
+
+void AddHint(Object& cover, const CoverShape& shape) {
+    Object& hint = cover.AddChild("Hint", kUp * std::min(shape.metresHigh() + 0.15f, 1.4f));
+    auto& canvas = hint.Add<Canvas>();
+    canvas.pinnedWithin = kHintRange;
+    canvas.order = -10;
+    Widgets::AddImage(hint, "Sign", Spot::At(Anchor::kCenter, {}, {30, 30}), MarkerSprite(Icon::Cover),
+                      Theme::kPaper.WithAlpha(0.7f));
+}
+
+}  // namespace
+
+Object& BuildBareCover(const CoverShape& shape) {
+    Object& cover = Object::Make("Cover");
+    cover.SetLayer(Layer::Scenery);
+    Object& sides = cover.AddChild("Sides");
+    AddSide(sides, shape, 0);
+    AddSide(sides, shape, 180);
+    AddHint(cover, shape);
+    return cover;
+}
+
+}  // namespace bw

@@ -40,7 +40,8 @@ TexturePtr ChipTexture() {
 
 }  // namespace
 
-ParticleEmitter& AddPuffs(Object& parent, std::string name, int count, Color color, float size, float seconds) {
+ParticleEmitter& AddPuffs(Object& parent, std::string name, int count, Color color, float size,
+                          float seconds) {
     ParticleEmitter& puffs = AddEmitter(parent, std::move(name), count);
     puffs.material.lit = true;
     puffs.color = color;

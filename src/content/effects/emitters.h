@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/render/particle_emitter.h"
 
 namespace bw {
@@ -9,7 +10,8 @@ namespace bw {
 // `count` particles when it is played or asked for its rate.
 
 /// Soft clouds that swell, slow down and thin out.
-ParticleEmitter& AddPuffs(Object& parent, std::string name, int count, Color color, float size, float seconds);
+ParticleEmitter& AddPuffs(Object& parent, std::string name, int count, Color color, float size,
+                          float seconds);
 /// Solid bits that fall.
 ParticleEmitter& AddChips(Object& parent, std::string name, int count, Color color, float size, float speed);
 /// Glowing streaks.

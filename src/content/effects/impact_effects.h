@@ -6,7 +6,8 @@ namespace bw {
 
 class WeaponEffects;
 
-/// Gives `owner` the level's one WeaponEffects, with an effect for each surface, the explosion and the tracers.
+/// Gives `owner` the level's one WeaponEffects, with an effect for each surface, the explosion and the
+/// tracers.
 WeaponEffects& AddWeaponEffects(Object& owner);
 
 }  // namespace bw

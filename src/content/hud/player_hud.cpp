@@ -5,6 +5,7 @@
 #include "content/interface/widgets.h"
 #include "content/weapons/gun_models.h"
 #include "content/weapons/silhouette.h"
+#include "engine/core/strings.h"
 #include "engine/ui/canvas.h"
 #include "game/player/hud/button_controller.h"
 #include "game/player/hud/crosshair.h"
@@ -61,7 +62,8 @@ Object& Hide(Object& object) {
 
 void AddFireButtons(PlayerHud& hud) {
     const auto add = [&](std::string name, const Spot& spot) -> Object& {
-        Object& button = AddRoundButton(*hud.controls, std::move(name), spot, Icon::Fire, Theme::kBrick).object();
+        Object& button =
+            AddRoundButton(*hud.controls, std::move(name), spot, Icon::Fire, Theme::kBrick).object();
         button.Add<FireButton>();
         return button;
     };
@@ -72,15 +74,17 @@ void AddFireButtons(PlayerHud& hud) {
 
 void AddMoveButtons(PlayerHud& hud, Buttons& buttons) {
     Object& moves = AddArea(*hud.controls, "Moves");
-    buttons.JumpButtonObj = AddAction(moves, "Dive", kDiveSeat.spot(), Icon::DiveForward, Key::Space, Call(&Buttons::JumpButton));
+    buttons.JumpButtonObj =
+        AddAction(moves, "Dive", kDiveSeat.spot(), Icon::DiveForward, Key::Space, Call(&Buttons::JumpButton));
     buttons.Forword = ButtonFace(Icon::DiveForward);
     buttons.Back = ButtonFace(Icon::DiveBack);
     buttons.Left = ButtonFace(Icon::DiveRight);  // The rules name the side faces crosswise.
     buttons.Right = ButtonFace(Icon::DiveLeft);
-    buttons.GetUpButtonObj =
-        Hide(AddAction(moves, "GetUp", kDiveSeat.spot(), Icon::GetUp, Key::Space, Call(&Buttons::GetUpButton)));
+    buttons.GetUpButtonObj = Hide(
+        AddAction(moves, "GetUp", kDiveSeat.spot(), Icon::GetUp, Key::Space, Call(&Buttons::GetUpButton)));
 
-    buttons.RunButtonObj = AddAction(moves, "Run", kRunSeat.spot(), Icon::Run, Key::LeftShift, Call(&Buttons::RunButton));
+    buttons.RunButtonObj =
+        AddAction(moves, "Run", kRunSeat.spot(), Icon::Run, Key::LeftShift, Call(&Buttons::RunButton));
     buttons.RunTexture = ButtonFace(Icon::Run);
     buttons.WalkTexture = ButtonFace(Icon::Walk);
     hud.hiddenInCover = {buttons.JumpButtonObj};
@@ -102,15 +106,17 @@ void AddSlowMotionButton(Object& parent, Buttons& buttons) {
 void AddSightButtons(PlayerHud& hud, Buttons& buttons) {
     Object& controls = *hud.controls;
     // Made before the zoom, so that the right mouse button is the scope's whenever there is one.
-    buttons.SniperZoomButton = Hide(AddAction(controls, "Scope", kWeaponExtraSeat.spot(), Icon::Scope, Key::MouseRight,
-                                              [] { InputHandler::Instance->SniperActive(); }));
-    Slider& zoom = AddSlider(controls, "ScopeZoom", Spot::Inside(Anchor::kRight, {-150, 110}, {48, 220}), kWidestScope,
-                             kNarrowestScope, 16);
+    buttons.SniperZoomButton =
+        Hide(AddAction(controls, "Scope", kWeaponExtraSeat.spot(), Icon::Scope, Key::MouseRight,
+                       [] { InputHandler::Instance->SniperActive(); }));
+    Slider& zoom = AddSlider(controls, "ScopeZoom", Spot::Inside(Anchor::kRight, {-150, 110}, {48, 220}),
+                             kWidestScope, kNarrowestScope, 16);
     zoom.changed.Add(buttons, &Buttons::SniperFOV);
     zoom.object().Add<WheelBinding>();
     buttons.SniperSlider = Hide(zoom.object());
 
-    buttons.ZoomButtonObj = AddAction(controls, "Zoom", kZoomSeat.spot(), Icon::ZoomIn, Key::MouseRight, Call(&Buttons::ZoomButton));
+    buttons.ZoomButtonObj = AddAction(controls, "Zoom", kZoomSeat.spot(), Icon::ZoomIn, Key::MouseRight,
+                                      Call(&Buttons::ZoomButton));
     buttons.ZoomIn = ButtonFace(Icon::ZoomIn);
     buttons.ZoomOut = ButtonFace(Icon::ZoomOut);
     hud.hiddenWhileScoped.push_back(buttons.ZoomButtonObj);
@@ -130,46 +136,57 @@ void AddWeaponPanel(PlayerHud& hud) {
     hud.weaponPictures = AddArea(panel, "Pictures", Spot::Inside(Anchor::kTop, {0, -6}, kGunPictureSize));
     for (int slot = 0; slot < kGunCount; ++slot) {
         const auto gun = static_cast<Gun>(slot);
-        Hide(AddImage(*hud.weaponPictures, std::string(ModelOf(gun).id), Spot::Fill(), GunPicture(gun), Theme::kPaper).object());
+        Hide(AddImage(*hud.weaponPictures, std::string(ModelOf(gun).id), Spot::Fill(), GunPicture(gun),
+                      Theme::kPaper)
+                 .object());
     }
-    hud.ammunition = AddHudLabel(panel, "Ammunition", Spot::Inside(Anchor::kBottom, {0, 2}, {170, 30}), "").object();
+    hud.ammunition =
+        AddHudLabel(panel, "Ammunition", Spot::Inside(Anchor::kBottom, {0, 2}, {170, 30}), "").object();
 
     Object& change = AddArea(panel, "Change");
     const Vec2 size{52, 52};
-    AddAction(change, "PreviousWeapon", Spot::Inside(Anchor::kLeft, {}, size), Icon::PreviousWeapon, Key::Z, Call(&Buttons::PreviousButton));
-    AddAction(change, "NextWeapon", Spot::Inside(Anchor::kRight, {}, size), Icon::NextWeapon, Key::Q, Call(&Buttons::NextButton));
+    AddAction(change, "PreviousWeapon", Spot::Inside(Anchor::kLeft, {}, size), Icon::PreviousWeapon, Key::Z,
+              Call(&Buttons::PreviousButton));
+    AddAction(change, "NextWeapon", Spot::Inside(Anchor::kRight, {}, size), Icon::NextWeapon, Key::Q,
+              Call(&Buttons::NextButton));
     hud.hiddenWhileScoped.emplace_back(change);
 }
 
 /// The buttons that show only when they are of use.
 void AddOffers(Object& controls, Buttons& buttons) {
-    buttons.TwoGunButtonObj = Hide(AddAction(controls, "SecondPistol", kWeaponExtraSeat.spot(), Icon::TwinPistols, Key::X,
-                                             Call(&Buttons::SecondGunButton)));
+    buttons.TwoGunButtonObj = Hide(AddAction(controls, "SecondPistol", kWeaponExtraSeat.spot(),
+                                             Icon::TwinPistols, Key::X, Call(&Buttons::SecondGunButton)));
     buttons.StealthKillObj = Hide(AddAction(controls, "Stealth", kTakedownSeat.spot(), Icon::Knife, Key::F,
                                             Call(&Buttons::StealthKillButton), Theme::kOlive));
     buttons.BombBlastButtonObj = Hide(AddAction(controls, "Detonate", kBombSeat.spot(), Icon::Bomb, Key::B,
                                                 Call(&Buttons::BlastBomb), Theme::kBrick));
-    buttons.WatchAddButtonObj = AddAction(controls, "Refill", Spot::At(Anchor::kTopRight, {-254, -150}, {72, 72}),
-                                          Icon::Ammunition, Key::V, Call(&Buttons::WatchAddButton), Theme::kOlive);
-    buttons.EarnHealthButtonObj = Hide(AddAction(controls, "LowHealth", Spot::At(Anchor::kTopLeft, {460, -38}, {52, 52}),
-                                                 Icon::Health, Key::H, Call(&Buttons::GainHealthButton), Theme::kBrick));
+    buttons.WatchAddButtonObj =
+        AddAction(controls, "Refill", Spot::At(Anchor::kTopRight, {-254, -150}, {72, 72}), Icon::Ammunition,
+                  Key::V, Call(&Buttons::WatchAddButton), Theme::kOlive);
+    buttons.EarnHealthButtonObj =
+        Hide(AddAction(controls, "LowHealth", Spot::At(Anchor::kTopLeft, {460, -38}, {52, 52}), Icon::Health,
+                       Key::H, Call(&Buttons::GainHealthButton), Theme::kBrick));
 
-    Object& countdown = Hide(AddArea(controls, "Countdown", Spot::Inside(Anchor::kBottom, {0, 120}, {130, 48})));
-    AddImage(countdown, "Bomb", Spot::Inside(Anchor::kLeft, {}, {44, 44}), MarkerSprite(Icon::Bomb), Theme::kHostile);
-    buttons.BombRemainingTime = AddHudLabel(countdown, "Seconds", Spot::Inside(Anchor::kRight, {}, {80, 48}), "", 38);
+    Object& countdown =
+        Hide(AddArea(controls, "Countdown", Spot::Inside(Anchor::kBottom, {0, 120}, {130, 48})));
+    AddImage(countdown, "Bomb", Spot::Inside(Anchor::kLeft, {}, {44, 44}), MarkerSprite(Icon::Bomb),
+             Theme::kHostile);
+    buttons.BombRemainingTime =
+        AddHudLabel(countdown, "Seconds", Spot::Inside(Anchor::kRight, {}, {80, 48}), "", 38);
 }
 
 void AddCrosshair(PlayerHud& hud) {
     Object& sights = AddArea(*hud.controls, "Sights");
     Object& mark = AddArea(sights, "Crosshair", Spot::At(Anchor::kCenter, {}, {1, 1}));
     const auto stroke = [&](Vec2 size) -> Image& {
-        Image& edge = AddImage(mark, "Stroke", Spot::At(Anchor::kCenter, {}, size + 2.0f), nullptr, Theme::kNight.WithAlpha(0.6f));
+        Image& edge = AddImage(mark, "Stroke", Spot::At(Anchor::kCenter, {}, size + 2.0f), nullptr,
+                               Theme::kNight.WithAlpha(0.6f));
         AddImage(edge.object(), "Core", Spot::Fill({1, 1}), nullptr, Theme::kPaper);
         return edge;
     };
     auto& crosshair = mark.Add<Crosshair>();
     crosshair.defaultSpread = 13;
-    for (const Vec2 way : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}}) {
+    for (const Vec2& way : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}, Vec2{-1, 0}}) {
         crosshair.parts.push_back({stroke(glm::abs(way) * 8.0f + 2.0f), way});
     }
     stroke({2, 2});
@@ -178,7 +195,8 @@ void AddCrosshair(PlayerHud& hud) {
 
     Object& cursor = Hide(Object::Make("TargetCursor"));
     cursor.Add<Canvas>().pinnedWithin = kInfinity;
-    AddImage(cursor, "Lock", Spot::At(Anchor::kCenter, {}, {64, 64}), MarkerSprite(Icon::TargetLock), Theme::kHostile);
+    AddImage(cursor, "Lock", Spot::At(Anchor::kCenter, {}, {64, 64}), MarkerSprite(Icon::TargetLock),
+             Theme::kHostile);
     hud.targetCursor = cursor;
 }
 
@@ -199,7 +217,8 @@ PlayerHud BuildPlayerHud() {
     AddMoveButtons(hud, buttons);
     AddSlowMotionButton(controls, buttons);
     AddSightButtons(hud, buttons);
-    AddAction(controls, "Reload", kReloadSeat.spot(), Icon::Reload, Key::R, [] { HandleShooting::Instance->ReloadButton(); });
+    AddAction(controls, "Reload", kReloadSeat.spot(), Icon::Reload, Key::R,
+              [] { HandleShooting::Instance->ReloadButton(); });
     AddWeaponPanel(hud);
     AddOffers(controls, buttons);
     return hud;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/scene/object.h"
 
 namespace bw {

@@ -35,8 +35,8 @@ Object& BuildPickup(std::string name, MeshPtr mesh, float height, Icon icon, Col
     shown.Add<Beckon>().height = height;
     shown.AddChild("Model", -Flat(mesh->ComputeBounds().center())).Add<Model>(mesh);
 
-    MarkOnMap(pickup, icon, color).staysOnRim = false;
-    RadarItem& marker = MarkOnRadar(pickup, icon, color);
+    Widgets::MarkOnMap(pickup, icon, color).staysOnRim = false;
+    RadarItem& marker = Widgets::MarkOnRadar(pickup, icon, color);
     marker.range = kMarkerRange;
     marker.height = 1.3f;
     marker.size = 24;

@@ -11,7 +11,7 @@ namespace {
 
 /// The stick's eight directions, as (sideways, forward), and the headings they travel in.
 constexpr std::pair<std::array<float, 2>, int> kHeadings[] = {
-    {{0, 1}, 0},     {{1, 1}, 45},    {{1, 0}, 90},    {{1, -1}, 135},
+    {{0, 1}, 0},    {{1, 1}, 45},     {{1, 0}, 90},   {{1, -1}, 135},
     {{0, -1}, 180}, {{-1, -1}, -135}, {{-1, 0}, -90}, {{-1, 1}, -45}};
 
 Motion Acting(Action action, float speed = 1) {
@@ -19,8 +19,8 @@ Motion Acting(Action action, float speed = 1) {
 }
 
 Motion Striding(Gait gait, Hold hold, Carry carry) {
-    const Motion still =
-        BlendAlong("PivotTurn", {{0, GaitClip(Gait::Stand, hold, carry)}, {1, GaitClip(Gait::Pivot, hold, carry)}});
+    const Motion still = BlendAlong(
+        "PivotTurn", {{0, GaitClip(Gait::Stand, hold, carry)}, {1, GaitClip(Gait::Pivot, hold, carry)}});
     std::vector<MotionOnPlane> parts{{{0, 0}, still}};
     for (const auto& [stick, heading] : kHeadings) {
         parts.push_back({{stick[0], stick[1]}, GaitClip(gait, hold, carry, heading)});
@@ -31,7 +31,8 @@ Motion Striding(Gait gait, Hold hold, Carry carry) {
 /// The push of PlayerControl settles at about 1.8 m/s walking and 3.9 m/s running.
 Motion Locomotion(Hold hold) {
     const auto carrying = [hold](Carry carry) {
-        return BlendAlong("Run", {{0, Striding(Gait::Trot, hold, carry)}, {1, Striding(Gait::Run, hold, carry)}});
+        return BlendAlong("Run",
+                          {{0, Striding(Gait::Trot, hold, carry)}, {1, Striding(Gait::Run, hold, carry)}});
     };
     return BlendAlong("Raised", {{0, carrying(Carry::Ready)}, {1, carrying(Carry::Aimed)}});
 }
@@ -58,8 +59,8 @@ void AddCoverStates(GraphLayer& body) {
         const std::string name = side > 0 ? "Right" : "Left";
         const std::string other = side > 0 ? "Left" : "Right";
         const Condition thisSide = Equals("CoverSide", static_cast<float>(side));
-        const Motion sheltering =
-            BlendAlong("Forward", {{0, InCover(CoverMove::Idle, side)}, {0.7f, InCover(CoverMove::Slide, side)}});
+        const Motion sheltering = BlendAlong(
+            "Forward", {{0, InCover(CoverMove::Idle, side)}, {0.7f, InCover(CoverMove::Slide, side)}});
 
         body.states.front().To("Cover" + name, {IsOn("Cover"), thisSide}, 0.22f);
         body.Add("Cover" + name, sheltering)
@@ -78,10 +79,13 @@ void AddCoverStates(GraphLayer& body) {
 
 void AddDiveStates(GraphLayer& body) {
     const Motion takeOff = ByHold([](Hold hold) {
-        return Clip(*ActionClip(Action::DiveTakeOff, hold)).At(kDiveLiftOffTime, &AnimationControl::GoAirborne).Share();
+        return Clip(*ActionClip(Action::DiveTakeOff, hold))
+            .At(kDiveLiftOffTime, &AnimationControl::GoAirborne)
+            .Share();
     });
     // He turns toward the stick for as long as the fade keeps "CanMove" on.
-    body.states.front().To({.to = "PrepareToJump", .when = {Triggered("Jump")}, .fade = 0.18f, .eager = true});
+    body.states.front().To(
+        {.to = "PrepareToJump", .when = {Triggered("Jump")}, .fade = 0.18f, .eager = true});
     // A cut: the get-up button must not show before this state's end has started the slow motion.
     body.Add("PrepareToJump", takeOff).With<PrepareToJump_SB>().Then("Dive", 0, 1);
     body.Add("Dive", Acting(Action::DiveFlight))
@@ -108,9 +112,13 @@ void AddBodyLayer(Graph& graph) {
 void AddUpperBodyLayers(Graph& graph) {
     GraphLayer& action = graph.AddLayer({.weight = 0, .mask = Human::UpperBodyMask()});
     action.Add("Empty").With<ChangeWeaponTransitionAnim>().To("ChangeWeapon", {IsOn("ChangeWeapon")}, 0.05f);
-    action.Add("ChangeWeapon", Acting(Action::ChangeWeapon, 1.5f)).With<ChangeWeaponAnim>().Then("Empty", 0.1f, 0.8f);
+    action.Add("ChangeWeapon", Acting(Action::ChangeWeapon, 1.5f))
+        .With<ChangeWeaponAnim>()
+        .Then("Empty", 0.1f, 0.8f);
     for (const char* reload : {"Reload", "PistolReload"}) {
-        action.Add(reload, Acting(Action::Reload)).With<ClosedReload_AnimBehaviour>().Then("Empty", 0.12f, 0.92f);
+        action.Add(reload, Acting(Action::Reload))
+            .With<ClosedReload_AnimBehaviour>()
+            .Then("Empty", 0.12f, 0.92f);
     }
     action.Add("Typing", Acting(Action::Typing)).To("Empty", {IsOff("Hacking")});
 

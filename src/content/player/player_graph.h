@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "content/weapons/gun_models.h"
 #include "engine/animation/graph.h"
 

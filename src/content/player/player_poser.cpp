@@ -66,7 +66,8 @@ void PlayerPoser::OnFrame() {
 
     const bool handsBusy = state.Reloading || state.ChangeWeapon || state.GetingUp;
     const bool aiming = state.Aim && !handsBusy;
-    raised_ = MoveToward(raised_, aiming ? 1 : 0, Clock::FrameTime() * (aiming || handsBusy ? kRaisePerSecond : kLowerPerSecond));
+    raised_ = MoveToward(raised_, aiming ? 1 : 0,
+                         Clock::FrameTime() * (aiming || handsBusy ? kRaisePerSecond : kLowerPerSecond));
     const int rounds = weapon->weaponStats.curBullets;
     const bool fired = std::exchange(lastWeapon_, weapon) == weapon && rounds < lastRounds_;
     lastRounds_ = rounds;
@@ -88,8 +89,10 @@ void PlayerPoser::PoseArms(Hold hold) {
     const auto eased = [&](bool left) {
         const CarryPose::Arm low = ArmOf(hold, Carry::Ready, left), high = ArmOf(hold, Carry::Aimed, left);
         const float t = Smooth(raised_);
-        return CarryPose::Arm{{}, Lerp(low.elbow, high.elbow, t),
-                              {Lerp(low.hand.position, high.hand.position, t), Slerp(low.hand.rotation, high.hand.rotation, t)}};
+        return CarryPose::Arm{{},
+                              Lerp(low.elbow, high.elbow, t),
+                              {Lerp(low.hand.position, high.hand.position, t),
+                               Slerp(low.hand.rotation, high.hand.rotation, t)}};
     };
     const Vec3 grip = eased(false).hand.position;
     const Quat kick = FromEuler(-recoil_ * (IsTwoHanded(hold) ? kRecoilPitch : kPistolRecoilPitch), 0, 0);
@@ -100,8 +103,8 @@ void PlayerPoser::PoseArms(Hold hold) {
         const CarryPose::Arm arm = eased(left);
         const Quat toeIn = FromEuler(0, left && hold == Hold::TwinPistols ? kToeIn : 0, 0);
         const Vec3 hand = grip + kick * (arm.hand.position - grip) - kForward * recoil_ * kRecoilDistance;
-        object.Get<IK_ShoulderHandler>()->ikPositions = {hand, hand, ToEuler(toeIn * kick * arm.hand.rotation),
-                                                         arm.elbow, arm.elbow};
+        object.Get<IK_ShoulderHandler>()->ikPositions = {
+            hand, hand, ToEuler(toeIn * kick * arm.hand.rotation), arm.elbow, arm.elbow};
     }
 }
 
@@ -112,7 +115,8 @@ void PlayerPoser::FollowCover() {
     PlayerAnimation().Set("CoverSide", static_cast<float>(side));
 
     const Vec3 view = kRight * (!atEnd ? 0 : side > 0 ? kLeanViewRight : kLeanViewLeft);
-    cameraTarget->SetLocalPosition(Lerp(cameraTarget->localPosition(), view, Clock::FrameTime() * kLeanViewRate));
+    cameraTarget->SetLocalPosition(
+        Lerp(cameraTarget->localPosition(), view, Clock::FrameTime() * kLeanViewRate));
 
     if (!state.coverPos) return;
     Object& crest = state.vaultCurve->points.at(1)->object();

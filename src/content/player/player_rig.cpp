@@ -102,7 +102,8 @@ void AddInput(Object& root, const PlayCamera& view, const PlayerHud& hud) {
     auto& input = root.Add<InputHandler>();
     input.Mobile = true;
     input.camProperties = view.rig;
-    input.sniperValues = {view.camera, view.scope, hud.scopePad, hud.buttons->SniperSlider, hud.hiddenWhileScoped};
+    input.sniperValues = {view.camera, view.scope, hud.scopePad, hud.buttons->SniperSlider,
+                          hud.hiddenWhileScoped};
     input.DisableObjectsDuringCover = hud.hiddenInCover;
 }
 

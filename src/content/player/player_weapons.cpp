@@ -30,7 +30,8 @@ float FlashSize(Gun gun) {
 
 void SetFigures(Weapon& weapon, Gun gun) {
     const GunFigures& figures = FiguresOf(gun);
-    weapon.weaponStats = {.curBullets = figures.magazine, .maxBullets = figures.magazine, .fireRate = figures.shotSeconds};
+    weapon.weaponStats = {
+        .curBullets = figures.magazine, .maxBullets = figures.magazine, .fireRate = figures.shotSeconds};
     weapon.carryingAmmo = weapon.maxAmmo = figures.carried;
     weapon.Damage = figures.damage;
     weapon.AutomaticWeapon = figures.automatic;
@@ -77,13 +78,15 @@ void RigWeapons(const Person& person, WeaponManager& weapons, HandleShooting& fi
     Object& poses = weapons.object().AddChild("ArmPoses");
     const Ref<Object> right = person.bones[Human::RightUpperArm], left = person.bones[Human::LeftUpperArm];
     // Both hands of a long gun turn about one shoulder, or the left would slip off it.
-    const Holders twoHanded{AddArmHolder(poses, "Aimed", right, right), AddArmHolder(poses, "Lowered", right, right)};
+    const Holders twoHanded{AddArmHolder(poses, "Aimed", right, right),
+                            AddArmHolder(poses, "Lowered", right, right)};
     const Holders pistols{AddArmHolder(poses, "Pistols", right, left), nullptr};
 
     Object& sounds = weapons.object().AddChild("Shots");
     for (int slot = 0; slot < kGunCount; ++slot) {
         const auto gun = static_cast<Gun>(slot);
-        weapons.Weapons.push_back(RigWeapon(gun, person, ModelOf(gun).hold == Hold::Pistol ? pistols : twoHanded, sounds));
+        weapons.Weapons.push_back(
+            RigWeapon(gun, person, ModelOf(gun).hold == Hold::Pistol ? pistols : twoHanded, sounds));
     }
 
     Object& launcherMuzzle = *weapons.Weapons[static_cast<int>(Gun::RocketLauncher)].bulletSpawner;

@@ -6,7 +6,7 @@ namespace bw {
 namespace Layer {
 
 inline constexpr int Default = 0;
-inline constexpr int Sensor = 2;  ///< Large triggers and wrecks; queries pass them by default.
+inline constexpr int Sensor = 2;       ///< Large triggers and wrecks; queries pass them by default.
 inline constexpr int PlayerModel = 9;  ///< What is drawn of the player; his own scope leaves it out.
 inline constexpr int Scenery = 10;
 inline constexpr int PlayerSide = 11;

@@ -39,8 +39,8 @@ void CameraCollision::AvoidObstacles() {
     const Ray outward{camFollow->position(), camFollow->forward()};
     const Vec3 camera = object().position();
     const float step = kGlideSpeed * Clock::FrameTime();
-    const auto hit =
-        Physics::CastSphere(outward, detectionRadius, Distance(outward.origin, camSpot->position()), obstacles);
+    const auto hit = Physics::CastSphere(outward, detectionRadius,
+                                         Distance(outward.origin, camSpot->position()), obstacles);
     if (!hit) return object().SetPosition(MoveToward(camera, camSpot->position(), step));
 
     const float distance = Distance(outward.origin, camera);

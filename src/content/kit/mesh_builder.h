@@ -105,6 +105,8 @@ public:
     /// Adds a finished mesh with its own colours and texture coordinates, on the current bones.
     void Append(const Mesh& other);
 
+    /// From the current frame to the mesh's axes.
+    const Mat4& frame() const { return frame_; }
     /// What has been built so far, for passes that bend or shade it.
     Mesh& mesh() { return mesh_; }
     /// Hands the mesh over and leaves the builder empty.

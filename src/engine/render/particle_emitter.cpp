@@ -78,6 +78,8 @@ void ParticleEmitter::OnDisabled() {
 void ParticleEmitter::Begin() {
     playing_ = live();
     runTime_ = 0;
+    constexpr float kStep = 0.1f;
+    for (int step = 0; playing_ && step < Round(headStart / kStep); ++step) Advance(kStep);
 }
 
 void ParticleEmitter::Advance(float seconds) {

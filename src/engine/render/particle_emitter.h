@@ -49,6 +49,7 @@ public:
     float duration = 1;  ///< Of one run.
     float rate = 0;      ///< Particles a second.
     std::vector<Burst> bursts;
+    float headStart = 0;  ///< A run begins as if it had gone on for this long: standing smoke.
     int capacity = 256;  ///< No more are emitted while this many are alive.
 
     // How a particle begins.

@@ -1,11 +1,49 @@
 #include "content/game_scenes.h"
 
+#include "content/people/bystander.h"
+#include "content/people/human_clips.h"
+#include "content/scenery/street.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 
 namespace bw {
+namespace {
+
+void PostSoldiers() {
+    struct Post {
+        Look look;
+        Gait gait;
+        Carry carry;
+        Vec3 position;
+        float yaw;
+    };
+    const Post posts[] = {
+        {Look::Player, Gait::Stand, Carry::Ready, {-1.4f, 0, -9.3f}, 5},
+        {Look::Ally, Gait::Stand, Carry::Aimed, {1.4f, 0, -5.7f}, -5},
+        {Look::Ally, Gait::Crouch, Carry::Ready, {-2.9f, 0, -3.1f}, 20},
+        {Look::Rifleman, Gait::Stand, Carry::Aimed, {-1.3f, 0, 13}, 172},
+        {Look::Rifleman, Gait::Crouch, Carry::Aimed, {3, 0, 12}, 190},
+    };
+    for (const Post& post : posts) {
+        const Bystander soldier{post.look, GaitClip(post.gait, Hold::LongGun, post.carry), Gun::AssaultRifle};
+        Spawn([&]() -> Object& { return soldier.Build(); }, post.position + kUp * 0.015f,
+              FromEuler(0, post.yaw, 0));
+    }
+}
+
+void BuildStreetScene() {
+    BuildStreet();
+    PostSoldiers();
+    Object& eye = Object::Make("Camera");
+    eye.SetTag(kMainCameraTag);
+    eye.SetPosition({-0.6f, 1.9f, -12.5f});
+    eye.Add<Camera>();
+}
+
+}  // namespace
 
 void AddGameScenes() {
-    Scenes::Add({"Empty", [] {}});
+    Scenes::Add({"Street", BuildStreetScene});
 }
 
 }  // namespace bw

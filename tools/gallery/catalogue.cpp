@@ -9,6 +9,11 @@ namespace {
 /// Long enough for a panel to fade in.
 constexpr int kScreenFrames = 60;
 
+std::vector<void (*)(Catalogue&)>& Topics() {
+    static std::vector<void (*)(Catalogue&)> topics;
+    return topics;
+}
+
 Bitmap ShootModel(Studio& studio, const Template& build) {
     const Wishes& wishes = studio.wishes();
     const Object& model = Spawn(build);
@@ -67,8 +72,16 @@ Bitmap ShootClip(Studio& studio, const Template& build, const Strip& strip) {
     return Sheet(pictures, wide ? 4 : 8);
 }
 
-Catalogue& Catalogue::All() {
-    static Catalogue catalogue;
+Topic::Topic(void (*fill)(Catalogue&)) {
+    Topics().push_back(fill);
+}
+
+const Catalogue& Catalogue::All() {
+    static const Catalogue catalogue = [] {
+        Catalogue filled;
+        for (const auto fill : Topics()) fill(filled);
+        return filled;
+    }();
     return catalogue;
 }
 

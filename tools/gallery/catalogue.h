@@ -27,7 +27,7 @@ public:
     /// Builds something in the studio's world and returns its picture.
     using Entry = std::function<Bitmap(Studio&)>;
 
-    static Catalogue& All();
+    static const Catalogue& All();
 
     /// Throws when the name is taken.
     void Add(const std::string& name, Entry entry);
@@ -49,7 +49,8 @@ private:
 ///
 ///     const Topic kWeapons([](Catalogue& catalogue) { catalogue.AddModel("weapon/rifle", BuildRifle); });
 struct Topic {
-    explicit Topic(void (*fill)(Catalogue&)) { fill(Catalogue::All()); }
+    /// `fill` runs when the catalogue is first needed, once all statics exist.
+    explicit Topic(void (*fill)(Catalogue&));
 };
 
 /// The picture of an entry made by AddClip, for entries that work out their strip only when shown.

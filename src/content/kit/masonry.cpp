@@ -10,7 +10,8 @@ constexpr float kRoofThickness = 0.18f;
 std::vector<float> TidyCuts(std::vector<float> cuts, float from, float to) {
     for (float& cut : cuts) cut = Clamp(cut, from, to);
     std::ranges::sort(cuts);
-    cuts.erase(std::unique(cuts.begin(), cuts.end(), [](float a, float b) { return b - a < 1e-3f; }), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end(), [](float a, float b) { return b - a < 1e-3f; }),
+               cuts.end());
     return cuts;
 }
 
@@ -24,8 +25,12 @@ void AddRim(MeshBuilder& mesh, const Rect& rect, float back, float front) {
     }
 }
 
-Vec3 FlipX(Vec3 point) { return {-point.x, point.y, point.z}; }
-Vec3 FlipZ(Vec3 point) { return {point.x, point.y, -point.z}; }
+Vec3 FlipX(Vec3 point) {
+    return {-point.x, point.y, point.z};
+}
+Vec3 FlipZ(Vec3 point) {
+    return {point.x, point.y, -point.z};
+}
 
 /// Calls `build` as it is, and turned half round.
 void OnBothSides(MeshBuilder& mesh, auto&& build) {
@@ -55,7 +60,8 @@ void AddPiercedWall(MeshBuilder& mesh, const Rect& wall, const std::vector<Rect>
         AddRim(mesh, opening, 0, -depth);
     }
     for (const float band : {wall.min.y + kShadeBand, wall.max.y - kShadeBand}) {
-        if (std::ranges::none_of(ys, [&](float y) { return std::abs(y - band) < kShadeBand / 2; })) ys.push_back(band);
+        if (std::ranges::none_of(ys, [&](float y) { return std::abs(y - band) < kShadeBand / 2; }))
+            ys.push_back(band);
     }
     xs = TidyCuts(xs, wall.min.x, wall.max.x);
     ys = TidyCuts(ys, wall.min.y, wall.max.y);
@@ -111,7 +117,9 @@ void Roof::AddGables(MeshBuilder& mesh) const {
     });
 }
 
-float Roof::HeightAt(float z) const { return rise * (1 - std::abs(z) / (plan.y / 2)) + kRoofThickness; }
+float Roof::HeightAt(float z) const {
+    return rise * (1 - std::abs(z) / (plan.y / 2)) + kRoofThickness;
+}
 
 Vec3 Roof::eave() const {
     // A hip must pass over its wall at the same height as the slopes do over theirs.
@@ -119,6 +127,8 @@ Vec3 Roof::eave() const {
     return {plan.x / 2 + endOverhang, HeightAt(plan.y / 2 + overhang), plan.y / 2 + overhang};
 }
 
-Vec3 Roof::peak() const { return {hip > 0 ? std::max(plan.x / 2 - hip, 0.0f) : eave().x, HeightAt(0), 0}; }
+Vec3 Roof::peak() const {
+    return {hip > 0 ? std::max(plan.x / 2 - hip, 0.0f) : eave().x, HeightAt(0), 0};
+}
 
 }  // namespace bw

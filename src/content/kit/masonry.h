@@ -6,8 +6,12 @@
 namespace bw {
 
 /// A rectangle by the middle of its lower edge.
-inline Rect Standing(Vec2 foot, Vec2 size) { return {{foot.x - size.x / 2, foot.y}, {foot.x + size.x / 2, foot.y + size.y}}; }
-inline Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.max + margin}; }
+inline Rect Standing(Vec2 foot, Vec2 size) {
+    return {{foot.x - size.x / 2, foot.y}, {foot.x + size.x / 2, foot.y + size.y}};
+}
+inline Rect Grown(const Rect& rect, Vec2 margin) {
+    return {rect.min - margin, rect.max + margin};
+}
 
 /// One face, `z` in front of the wall.
 void AddPanel(MeshBuilder& mesh, const Rect& rect, float z);

@@ -21,7 +21,8 @@ float Occluders::Openness(Vec3 position, Vec3 normal) const {
 }
 
 void Occluders::Bake(Vertex& vertex) const {
-    vertex.color = vertex.color.ToColor() * Lerp(kDeepShade, kWhite, Openness(vertex.position, vertex.normal));
+    vertex.color =
+        vertex.color.ToColor() * Lerp(kDeepShade, kWhite, Openness(vertex.position, vertex.normal));
 }
 
 float Occluders::DistanceTo(Vec3 point) const {

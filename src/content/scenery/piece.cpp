@@ -14,11 +14,14 @@ struct RoleSettings {
 };
 
 /// In the order of the enumeration.
-constexpr std::array<RoleSettings, 5> kRoles{{{kInfinity, true}, {kInfinity, false}, {60, true}, {28, false}, {70, false}}};
+constexpr std::array<RoleSettings, 5> kRoles{
+    {{kInfinity, true}, {kInfinity, false}, {60, true}, {28, false}, {70, false}}};
 
 void AddModel(Object& root, const std::shared_ptr<const Piece>& piece, const Piece::Part& part) {
     const bool stain = part.role == Role::Stain;
-    const Material material{.texture = TextureOf(part.pattern).texture, .blend = stain ? Blend::Alpha : Blend::Opaque, .decal = stain};
+    const Material material{.texture = TextureOf(part.pattern).texture,
+                            .blend = stain ? Blend::Alpha : Blend::Opaque,
+                            .decal = stain};
     auto& model = root.Add<Model>(MeshPtr(piece, &part.mesh), material, Model::Mobility::Static);
     const RoleSettings& settings = kRoles.at(static_cast<size_t>(part.role));
     model.drawDistance = settings.drawDistance;

@@ -24,7 +24,9 @@ Vec2 UvUpTheSlope(const Vertex& vertex) {
 }
 
 float Weathering(Vec3 position) {
-    return 0.93f + 0.14f * SmoothNoise(Vec2{position.x + position.y * 0.6f, position.z - position.y * 0.8f} / 2.3f, 31);
+    return 0.93f +
+           0.14f *
+               SmoothNoise(Vec2{position.x + position.y * 0.6f, position.z - position.y * 0.8f} / 2.3f, 31);
 }
 
 }  // namespace
@@ -53,12 +55,17 @@ void PieceBuilder::CollideWith(Substance substance, const std::function<void()>&
     build();
     std::vector<Vec3> positions;
     std::vector<std::uint32_t> indices;
-    for (const Vertex& vertex : std::span(mesh().vertices).subspan(firstVertex)) positions.push_back(vertex.position);
-    for (const std::uint32_t index : std::span(mesh().indices).subspan(firstIndex)) indices.push_back(index - firstVertex);
-    solids_.push_back({.substance = substance, .mesh = MakeCollisionMesh(std::move(positions), std::move(indices))});
+    for (const Vertex& vertex : std::span(mesh().vertices).subspan(firstVertex))
+        positions.push_back(vertex.position);
+    for (const std::uint32_t index : std::span(mesh().indices).subspan(firstIndex))
+        indices.push_back(index - firstVertex);
+    solids_.push_back(
+        {.substance = substance, .mesh = MakeCollisionMesh(std::move(positions), std::move(indices))});
 }
 
-void PieceBuilder::Occlude(Vec3 center, Vec3 size, float rounding) { occluders_.Add(PoseAt(center), size / 2.0f, rounding); }
+void PieceBuilder::Occlude(Vec3 center, Vec3 size, float rounding) {
+    occluders_.Add(PoseAt(center), size / 2.0f, rounding);
+}
 
 void PieceBuilder::Rework(const std::function<void()>& build, const std::function<void(Vertex&)>& change) {
     const size_t first = mesh().vertices.size();
@@ -73,9 +80,11 @@ void PieceBuilder::Lump(Vec3 center, Vec3 radii, float roughness, int sides, int
         const float pitch = 180.0f * static_cast<float>(band) / static_cast<float>(bands) - 90;
         Ring& ring = rings.emplace_back();
         for (int side = 0; side < sides; ++side) {
-            const float yaw = twist + 360 * (static_cast<float>(side) + 0.5f * static_cast<float>(band)) / static_cast<float>(sides);
+            const float yaw = twist + 360 * (static_cast<float>(side) + 0.5f * static_cast<float>(band)) /
+                                          static_cast<float>(sides);
             const Vec3 jitter = band % bands == 0 ? Vec3{} : rng.InBall() * roughness;
-            const Vec3 outward = band % bands == 0 ? kUp * -Sign(pitch) * 0.88f : FromEuler(pitch, yaw, 0) * kForward;
+            const Vec3 outward =
+                band % bands == 0 ? kUp * -Sign(pitch) * 0.88f : FromEuler(pitch, yaw, 0) * kForward;
             ring.points.push_back(center + radii * (outward + jitter));
         }
     }
@@ -91,7 +100,8 @@ void PieceBuilder::Grid(IVec2 cells, const std::function<Vertex(Vec2)>& vertexAt
             Vertex& vertex = grid.vertices.emplace_back(vertexAt(Vec2(column, row) / Vec2(cells)));
             vertex.uv = {vertex.position.x, vertex.position.z};
             if (row == cells.y || column == cells.x) continue;
-            grid.indices.insert(grid.indices.end(), {here, here + stride, here + stride + 1, here, here + stride + 1, here + 1});
+            grid.indices.insert(grid.indices.end(),
+                                {here, here + stride, here + stride + 1, here, here + stride + 1, here + 1});
         }
     }
     Append(grid);
@@ -112,11 +122,13 @@ void PieceBuilder::ShadeGround(Vec3 center, Vec2 size, float spread, float opaci
                    Rectangle(size + 2 * spread, spread * 0.7f));
 }
 
-void PieceBuilder::AddFadingPatch(Pattern pattern, Color color, Vec3 center, const Outline& inner, const Outline& outer) {
+void PieceBuilder::AddFadingPatch(Pattern pattern, Color color, Vec3 center, const Outline& inner,
+                                  const Outline& outer) {
     Use(pattern, color, Role::Stain);
     Mesh patch;
     const auto add = [&](Vec2 point, Color shade) {
-        patch.vertices.push_back({center + Vec3{point.x, kStainLift, point.y}, kUp, point + Vec2{center.x, center.z}, shade});
+        patch.vertices.push_back(
+            {center + Vec3{point.x, kStainLift, point.y}, kUp, point + Vec2{center.x, center.z}, shade});
     };
     const auto count = static_cast<std::uint32_t>(inner.size());
     for (const Vec2& point : inner) add(point, color);
@@ -124,7 +136,8 @@ void PieceBuilder::AddFadingPatch(Pattern pattern, Color color, Vec3 center, con
     add({}, color);
     for (std::uint32_t a = 0; a < count; ++a) {
         const std::uint32_t b = (a + 1) % count;
-        patch.indices.insert(patch.indices.end(), {2 * count, a, b, a, a + count, b + count, a, b + count, b});
+        patch.indices.insert(patch.indices.end(),
+                             {2 * count, a, b, a, a + count, b + count, a, b + count, b});
     }
     if (SignedArea(outer) > 0) std::ranges::reverse(patch.indices);
     Append(patch);
@@ -142,7 +155,8 @@ Piece PieceBuilder::FinishPiece() {
     std::map<std::tuple<Role, Pattern, int, int>, Share> shares;
     for (size_t i = 0; i + 1 < runs_.size(); ++i) {
         const Run& run = runs_[i];
-        for (size_t v = run.firstVertex; v < runs_[i + 1].firstVertex; ++v) FinishVertex(whole.vertices[v], run);
+        for (size_t v = run.firstVertex; v < runs_[i + 1].firstVertex; ++v)
+            FinishVertex(whole.vertices[v], run);
         for (size_t first = run.firstIndex; first < runs_[i + 1].firstIndex; first += 3) {
             const Vec3 corner = whole.vertices[whole.indices[first]].position;
             const glm::ivec3 tile = tileSize > 0 ? glm::floor(corner / tileSize) : Vec3{};
@@ -156,7 +170,8 @@ Piece PieceBuilder::FinishPiece() {
     }
 
     Piece piece{.solids = std::move(solids_)};
-    for (const auto& [key, share] : shares) piece.parts.push_back({std::get<Pattern>(key), std::get<Role>(key), share.mesh});
+    for (const auto& [key, share] : shares)
+        piece.parts.push_back({std::get<Pattern>(key), std::get<Role>(key), share.mesh});
     return piece;
 }
 

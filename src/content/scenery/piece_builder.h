@@ -52,7 +52,8 @@ private:
     Pose PoseAt(Vec3 center) const;
     void FinishVertex(Vertex& vertex, const Run& run) const;
     /// Opaque inside `inner`, and fading to nothing at `outer`, which has as many points.
-    void AddFadingPatch(Pattern pattern, Color color, Vec3 center, const Outline& inner, const Outline& outer);
+    void AddFadingPatch(Pattern pattern, Color color, Vec3 center, const Outline& inner,
+                        const Outline& outer);
 
     std::vector<Run> runs_{{0, 0, Pattern::Plain, Role::Body}};
     std::vector<Piece::Solid> solids_;

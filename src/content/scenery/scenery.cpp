@@ -51,24 +51,29 @@ const SceneryKind kKinds[] = {
 };
 
 SceneryForm Completed(const SceneryKind& kind, SceneryForm form) {
-    if (form.variant < 0) throw std::invalid_argument(Concat("the variant of a ", kind.name, " cannot be negative"));
+    if (form.variant < 0)
+        throw std::invalid_argument(Concat("the variant of a ", kind.name, " cannot be negative"));
     for (int axis = 0; axis < 3; ++axis) {
         const float usual = kind.usualSize[axis];
         if (form.size[axis] == 0) form.size[axis] = usual;
         if (!(form.size[axis] >= usual * kLeastScale && form.size[axis] <= usual * kGreatestScale)) {
-            throw std::invalid_argument(Concat("the size of a ", kind.name, " in ", "xyz"[axis], " must be from ",
-                                               usual * kLeastScale, " to ", usual * kGreatestScale));
+            throw std::invalid_argument(Concat("the size of a ", kind.name, " in ", "xyz"[axis],
+                                               " must be from ", usual * kLeastScale, " to ",
+                                               usual * kGreatestScale));
         }
     }
     return form;
 }
 
 std::shared_ptr<const Piece> PieceOf(const SceneryKind& kind, const SceneryForm& form) {
-    static std::map<std::tuple<std::string_view, float, float, float, int>, std::weak_ptr<const Piece>> pieces;
-    std::weak_ptr<const Piece>& known = pieces[{kind.name, form.size.x, form.size.y, form.size.z, form.variant}];
+    static std::map<std::tuple<std::string_view, float, float, float, int>, std::weak_ptr<const Piece>>
+        pieces;
+    std::weak_ptr<const Piece>& known =
+        pieces[{kind.name, form.size.x, form.size.y, form.size.z, form.variant}];
     if (std::shared_ptr<const Piece> piece = known.lock()) return piece;
 
-    PieceBuilder builder(static_cast<std::uint64_t>(form.variant) * 7919 + static_cast<std::uint64_t>(form.size.x * 10));
+    PieceBuilder builder(static_cast<std::uint64_t>(form.variant) * 7919 +
+                         static_cast<std::uint64_t>(form.size.x * 10));
     kind.shape(builder, form);
     auto piece = std::make_shared<const Piece>(builder.FinishPiece());
     known = piece;
@@ -77,7 +82,9 @@ std::shared_ptr<const Piece> PieceOf(const SceneryKind& kind, const SceneryForm&
 
 }  // namespace
 
-std::span<const SceneryKind> SceneryKinds() { return kKinds; }
+std::span<const SceneryKind> SceneryKinds() {
+    return kKinds;
+}
 
 const SceneryKind* FindSceneryKind(std::string_view name) {
     const SceneryKind* found = std::ranges::find(kKinds, name, &SceneryKind::name);

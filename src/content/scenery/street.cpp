@@ -145,20 +145,34 @@ const std::vector<Placing> kFighting{
 
 /// Roofs and crowns that close the view between the houses.
 const std::vector<Placing> kOutskirts{
-    {"house", {-22, 0, 70}, kSouth, 0},      {"house", {24, 0, 70}, kSouth, 6},     {"house", {42, 0, 46}, kNorth, 3},
-    {"house", {-36, 0, 46}, kNorth, 4},      {"tree", {-10, 0, 68}, 0, 2, {8, 11, 8}}, {"tree", {14, 0, 68}, 0, 1},
-    {"tree", {-27, 0, 34}, 0, 2, {8, 11, 8}}, {"tree", {28, 0, 37}, 0, 0},           {"poplar", {36, 0, 27}},
-    {"poplar", {41, 0, 28}, 80, 1},          {"tree", {30, 0, -30}, 0, 2, {8, 11, 8}}, {"pine", {40, 0, -24}},
-    {"tree", {-34, 0, -28}, 0, 1},           {"poplar", {-25, 0, -45}},             {"tree", {66, 0, -9}, 0, 0},
-    {"tree", {-66, 0, -9}, 0, 3},            {"tree", {8, 0, -72}, 0, 0},           {"tree", {-8, 0, -70}, 0, 1},
+    {"house", {-22, 0, 70}, kSouth, 0},
+    {"house", {24, 0, 70}, kSouth, 6},
+    {"house", {42, 0, 46}, kNorth, 3},
+    {"house", {-36, 0, 46}, kNorth, 4},
+    {"tree", {-10, 0, 68}, 0, 2, {8, 11, 8}},
+    {"tree", {14, 0, 68}, 0, 1},
+    {"tree", {-27, 0, 34}, 0, 2, {8, 11, 8}},
+    {"tree", {28, 0, 37}, 0, 0},
+    {"poplar", {36, 0, 27}},
+    {"poplar", {41, 0, 28}, 80, 1},
+    {"tree", {30, 0, -30}, 0, 2, {8, 11, 8}},
+    {"pine", {40, 0, -24}},
+    {"tree", {-34, 0, -28}, 0, 1},
+    {"poplar", {-25, 0, -45}},
+    {"tree", {66, 0, -9}, 0, 0},
+    {"tree", {-66, 0, -9}, 0, 3},
+    {"tree", {8, 0, -72}, 0, 0},
+    {"tree", {-8, 0, -70}, 0, 1},
 };
 
 }  // namespace
 
 void BuildStreet() {
     Atmosphere::Current() = AtmosphereOf(Sky::Morning);
-    for (const auto* quarter : {&kLand, &kNorthEast, &kNorthWest, &kSouthEast, &kSouthWest, &kFighting, &kOutskirts}) {
-        for (const Placing& placing : *quarter) PlaceScenery(placing.kind, placing.position, placing.yaw, {placing.size, placing.variant});
+    for (const auto* quarter :
+         {&kLand, &kNorthEast, &kNorthWest, &kSouthEast, &kSouthWest, &kFighting, &kOutskirts}) {
+        for (const Placing& placing : *quarter)
+            PlaceScenery(placing.kind, placing.position, placing.yaw, {placing.size, placing.variant});
     }
 }
 

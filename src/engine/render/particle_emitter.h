@@ -50,7 +50,7 @@ public:
     float rate = 0;      ///< Particles a second.
     std::vector<Burst> bursts;
     float headStart = 0;  ///< A run begins as if it had gone on for this long: standing smoke.
-    int capacity = 256;  ///< No more are emitted while this many are alive.
+    int capacity = 256;   ///< No more are emitted while this many are alive.
 
     // How a particle begins.
     Shape shape = Shape::Cone;

@@ -10,10 +10,12 @@ constexpr int kHouseStyles = 8;
 
 const Topic kScenery([](Catalogue& catalogue) {
     for (const SceneryKind& kind : SceneryKinds()) {
-        catalogue.AddModel(Concat("scenery/", kind.name), [&kind]() -> Object& { return BuildScenery(kind.name); });
+        catalogue.AddModel(Concat("scenery/", kind.name),
+                           [&kind]() -> Object& { return BuildScenery(kind.name); });
     }
     for (int style = 0; style < kHouseStyles; ++style) {
-        catalogue.AddModel(Concat("house-style/", style), [style]() -> Object& { return BuildScenery("house", {.variant = style}); });
+        catalogue.AddModel(Concat("house-style/", style),
+                           [style]() -> Object& { return BuildScenery("house", {.variant = style}); });
     }
     catalogue.AddPlace("street/north", "Street", {{-0.6f, 1.9f, -12.5f}, {0.5f, 2.2f, 10}});
     catalogue.AddPlace("street/corner", "Street", {{-5.5f, 1.8f, -2.8f}, {9, 3, 9}});

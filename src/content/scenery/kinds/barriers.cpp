@@ -12,28 +12,40 @@ void AddBag(PieceBuilder& piece, Vec3 size) {
     const auto ring = [&](float along, Vec2 swell) {
         return Ring::Upright(Oval(Vec2{size.x, size.y} * swell, 6, 0.25f), kForward * size.z * along);
     };
-    piece.Use(Pattern::Cloth, Lerp(kHessian, Palette::kOlive, piece.rng.Float(0, 0.35f)).Shaded(piece.rng.Float(0.88f, 1.1f))).Soften(0.65f);
+    piece
+        .Use(Pattern::Cloth,
+             Lerp(kHessian, Palette::kOlive, piece.rng.Float(0, 0.35f)).Shaded(piece.rng.Float(0.88f, 1.1f)))
+        .Soften(0.65f);
     const float middle = (piece.frame() * Vec4{0, 0, 0, 1}).y;
-    piece.Rework([&] { piece.Loft({ring(-0.52f, {0.42f, 0.2f}), ring(-0.33f, {0.52f, 0.6f}), ring(0.33f, {0.52f, 0.6f}), ring(0.52f, {0.42f, 0.2f})}); },
-                 [&](Vertex& vertex) {
-                     vertex.color = vertex.color.ToColor().Shaded(Lerp(0.62f, 1.08f, Fraction(-0.55f, 0.4f, (vertex.position.y - middle) / size.y)));
-                 });
+    piece.Rework(
+        [&] {
+            piece.Loft({ring(-0.52f, {0.42f, 0.2f}), ring(-0.33f, {0.52f, 0.6f}), ring(0.33f, {0.52f, 0.6f}),
+                        ring(0.52f, {0.42f, 0.2f})});
+        },
+        [&](Vertex& vertex) {
+            vertex.color = vertex.color.ToColor().Shaded(
+                Lerp(0.62f, 1.08f, Fraction(-0.55f, 0.4f, (vertex.position.y - middle) / size.y)));
+        });
 }
 
 /// Courses of bags along a line, which `lineAt` gives for shares 0..1.
-void AddBagWall(PieceBuilder& piece, float length, float height, float thickness, const std::function<Vec3(float)>& lineAt) {
+void AddBagWall(PieceBuilder& piece, float length, float height, float thickness,
+                const std::function<Vec3(float)>& lineAt) {
     const int courses = Divisions(height, kBagHeight);
     const int bags = Divisions(length, kBagLength);
     const float courseHeight = height / static_cast<float>(courses);
     for (int course = 0; course < courses; ++course) {
-        const float width = thickness * Lerp(1.15f, 0.8f, static_cast<float>(course) / static_cast<float>(courses));
+        const float width =
+            thickness * Lerp(1.15f, 0.8f, static_cast<float>(course) / static_cast<float>(courses));
         // Every other course begins and ends with half a bag.
         for (int bag = -(course % 2); bag < bags; ++bag) {
             const float start = static_cast<float>(bag) + static_cast<float>(course % 2) / 2;
             const Vec3 from = lineAt(Saturate(start / static_cast<float>(bags)));
             const Vec3 to = lineAt(Saturate((start + 1) / static_cast<float>(bags)));
             const Vec3 center = (from + to) / 2.0f + kUp * courseHeight * (static_cast<float>(course) + 0.5f);
-            const auto here = piece.At(Pose{center + Flat(piece.rng.InBall()) * 0.03f, LookAlong(to - from) * FromEuler(piece.rng.InBall() * Vec3{4, 7, 6})});
+            const auto here =
+                piece.At(Pose{center + Flat(piece.rng.InBall()) * 0.03f,
+                              LookAlong(to - from) * FromEuler(piece.rng.InBall() * Vec3{4, 7, 6})});
             AddBag(piece, {width, courseHeight, Distance(from, to)});
         }
     }
@@ -44,7 +56,8 @@ void AddBagCore(PieceBuilder& piece, Vec3 from, Vec3 to, float height, float thi
     const auto here = piece.At(Pose{(from + to) / 2.0f, LookAlong(to - from)});
     const float length = Distance(from, to);
     piece.Collide(Substance::Dirt, kUp * height / 2.0f, {thickness, height, length});
-    piece.Use(Pattern::Plain, kHessian.Shaded(0.4f)).Box(kUp * height * 0.44f, {thickness * 0.5f, height * 0.88f, length * 0.93f});
+    piece.Use(Pattern::Plain, kHessian.Shaded(0.4f))
+        .Box(kUp * height * 0.44f, {thickness * 0.5f, height * 0.88f, length * 0.93f});
     piece.ShadeGround({}, {thickness, length * 0.85f}, 0.55f, 0.36f);
 }
 
@@ -63,9 +76,11 @@ void GardenWall(PieceBuilder& piece, const SceneryForm& form) {
             const float span = (size.x - pier) / static_cast<float>(spans);
             piece.Box({x + span / 2, size.y / 2 - 0.04f, 0}, {span, size.y - 0.08f, size.z});
             piece.Use(Pattern::Concrete, Palette::kConcrete.Shaded(1.1f));
-            piece.TaperedBox({x + span / 2, size.y - 0.08f, 0}, {span, size.z + 0.1f}, {x + span / 2, size.y, 0}, {span, size.z});
+            piece.TaperedBox({x + span / 2, size.y - 0.08f, 0}, {span, size.z + 0.1f},
+                             {x + span / 2, size.y, 0}, {span, size.z});
         }
-        piece.Use(Pattern::Concrete, Palette::kConcrete.Shaded(1.1f)).Box({x, size.y + 0.15f, 0}, {pier + 0.1f, 0.07f, pier + 0.1f});
+        piece.Use(Pattern::Concrete, Palette::kConcrete.Shaded(1.1f))
+            .Box({x, size.y + 0.15f, 0}, {pier + 0.1f, 0.07f, pier + 0.1f});
         piece.TaperedBox({x, size.y + 0.185f, 0}, Vec2{pier + 0.1f}, {x, size.y + 0.28f, 0}, Vec2{0.1f});
     }
     piece.Collide(Substance::Stone, kUp * size.y / 2.0f, size);
@@ -78,16 +93,22 @@ void Fence(PieceBuilder& piece, const SceneryForm& form) {
     const Color color = form.variant % 2 == 0 ? Color::Hex(0xc9c4b2) : Color::Hex(0x84705a);
     const int spans = Divisions(size.x, 2.2f);
     piece.Use(Pattern::Cloth, color.Shaded(0.8f));
-    for (int i = 0; i <= spans; ++i) piece.Box({Mark(size.x, i, spans), size.y * 0.52f, -0.05f}, {0.11f, size.y * 1.04f, 0.11f});
+    for (int i = 0; i <= spans; ++i)
+        piece.Box({Mark(size.x, i, spans), size.y * 0.52f, -0.05f}, {0.11f, size.y * 1.04f, 0.11f});
     for (const float height : {0.25f, 0.72f}) piece.Box({0, size.y * height, -0.02f}, {size.x, 0.08f, 0.04f});
 
     const int pickets = Divisions(size.x, 0.19f);
     for (int i = 0; i < pickets; ++i) {
         if (piece.rng.Chance(0.07f)) continue;
         const float top = size.y * (piece.rng.Chance(0.06f) ? 0.55f : piece.rng.Float(0.94f, 1.02f));
-        const auto here = piece.At({Mark(size.x, i + 0.5f, pickets), 0.04f, 0.012f}, {0, 0, piece.rng.Float(-2.5f, 2.5f)});
+        const auto here =
+            piece.At({Mark(size.x, i + 0.5f, pickets), 0.04f, 0.012f}, {0, 0, piece.rng.Float(-2.5f, 2.5f)});
         piece.Paint(color.Shaded(piece.rng.Float(0.85f, 1.08f)));
-        piece.Sheet({{-0.055f, 0, 0}, {0.055f, 0, 0}, {0.055f, top - 0.08f, 0}, {0, top, 0}, {-0.055f, top - 0.08f, 0}});
+        piece.Sheet({{-0.055f, 0, 0},
+                     {0.055f, 0, 0},
+                     {0.055f, top - 0.08f, 0},
+                     {0, top, 0},
+                     {-0.055f, top - 0.08f, 0}});
     }
     piece.Collide(Substance::Wood, kUp * size.y / 2.0f, size);
     piece.ShadeGround({}, {size.x, 0.1f}, 0.45f, 0.25f);
@@ -96,7 +117,8 @@ void Fence(PieceBuilder& piece, const SceneryForm& form) {
 
 void Sandbags(PieceBuilder& piece, const SceneryForm& form) {
     const Vec3 end = kRight * form.size.x / 2.0f;
-    AddBagWall(piece, form.size.x, form.size.y, form.size.z, [&](float share) { return Lerp(-end, end, share); });
+    AddBagWall(piece, form.size.x, form.size.y, form.size.z,
+               [&](float share) { return Lerp(-end, end, share); });
     AddBagCore(piece, -end, end, form.size.y, form.size.z);
 }
 
@@ -140,7 +162,8 @@ void BarbedWire(PieceBuilder& piece, const SceneryForm& form) {
     piece.Cylinder(axle - kRight * size.x / 2.0f, axle + kRight * size.x / 2.0f, 0.05f, 5);
     for (int i = 0; i <= spans; ++i) {
         const float x = Mark(size.x - 0.3f, i, spans);
-        for (const float side : {-0.5f, 0.5f}) piece.Beam({x, 0, side * size.z}, {x + side * 0.1f, size.y, -side * size.z}, Vec2{0.07f});
+        for (const float side : {-0.5f, 0.5f})
+            piece.Beam({x, 0, side * size.z}, {x + side * 0.1f, size.y, -side * size.z}, Vec2{0.07f});
     }
 
     const int points = Divisions(size.x, 0.3f) * kPointsPerCoil;

@@ -11,7 +11,10 @@ Outline PointedArch(Vec2 size) {
     const float half = size.x / 2;
     const float spring = size.y - size.x * 0.8f;
     const float shoulder = Lerp(spring, size.y, 0.6f);
-    return {{-half, 0}, {half, 0}, {half, spring}, {half * 0.65f, shoulder}, {0, size.y}, {-half * 0.65f, shoulder}, {-half, spring}};
+    return {{-half, 0},     {half, 0},
+            {half, spring}, {half * 0.65f, shoulder},
+            {0, size.y},    {-half * 0.65f, shoulder},
+            {-half, spring}};
 }
 
 /// A window or door in a carved surround, on the wall of the current frame.
@@ -26,7 +29,8 @@ void AddArch(PieceBuilder& piece, Vec2 foot, Vec2 size, Pattern pattern, Color f
 void AddBlock(PieceBuilder& piece, Vec3 foot, Vec3 size) {
     const Outline plan = Rectangle({size.x, size.z});
     piece.Use(Pattern::Masonry, kChurchStone, Role::Body, 0);
-    piece.Loft({Ring::Level(plan, foot), Ring::Level(plan, foot + kUp * std::min(1.5f, size.y / 2)), Ring::Level(plan, foot + kUp * size.y)});
+    piece.Loft({Ring::Level(plan, foot), Ring::Level(plan, foot + kUp * std::min(1.5f, size.y / 2)),
+                Ring::Level(plan, foot + kUp * size.y)});
     piece.Collide(Substance::Stone, foot + kUp * size.y / 2.0f, size);
     piece.ShadeGround(foot, {size.x, size.z}, 2);
 }
@@ -39,7 +43,8 @@ void AddNave(PieceBuilder& piece, Vec3 size) {
         const auto turned = piece.At({}, {0, yaw, 0});
         const auto face = piece.Moved(kForward * size.z / 2.0f);
         for (int bay = 0; bay < bays; ++bay) {
-            AddArch(piece, {Mark(size.x, bay + 0.5f, bays), size.y * 0.3f}, {1.3f, size.y * 0.52f}, Pattern::Slate, Palette::kGlass.Shaded(0.6f));
+            AddArch(piece, {Mark(size.x, bay + 0.5f, bays), size.y * 0.3f}, {1.3f, size.y * 0.52f},
+                    Pattern::Slate, Palette::kGlass.Shaded(0.6f));
         }
         piece.Use(Pattern::Masonry, kChurchStone.Shaded(0.94f));
         for (int bay = 0; bay <= bays; ++bay) {
@@ -63,24 +68,31 @@ void AddClock(PieceBuilder& piece, float height) {
     piece.Use(Pattern::Plain, Palette::kGunmetal).Cylinder({}, kForward * 0.1f, 1.05f, 14);
     piece.Paint(Palette::kLinen).Cylinder({}, kForward * 0.16f, 0.88f, 14);
     piece.Paint(Palette::kSoot);
-    for (const Vec2& hand : {Vec2{0.45f, 0.55f}, Vec2{-0.45f, 0.15f}}) piece.Beam(kForward * 0.2f, {hand, 0.2f}, {0.1f, 0.03f}, kForward);
+    for (const Vec2& hand : {Vec2{0.45f, 0.55f}, Vec2{-0.45f, 0.15f}})
+        piece.Beam(kForward * 0.2f, {hand, 0.2f}, {0.1f, 0.03f}, kForward);
 }
 
 void AddTower(PieceBuilder& piece, float width, float height) {
     AddBlock(piece, {}, {width, height, width});
     piece.Use(Pattern::Concrete, kCarvedStone);
-    for (const float share : {0.33f, 0.7f, 1.0f}) piece.Box(kUp * height * share, {width + 0.4f, 0.3f, width + 0.4f});
+    for (const float share : {0.33f, 0.7f, 1.0f})
+        piece.Box(kUp * height * share, {width + 0.4f, 0.3f, width + 0.4f});
     for (int side = 0; side < 4; ++side) {
         const auto turned = piece.At({}, {0, 90.0f * static_cast<float>(side), 0});
         const auto face = piece.Moved(kForward * width / 2.0f);
-        for (const float x : {-0.19f, 0.19f}) AddArch(piece, {x * width, height * 0.75f}, {width * 0.18f, height * 0.18f}, Pattern::Plain, Palette::kSoot);
+        for (const float x : {-0.19f, 0.19f})
+            AddArch(piece, {x * width, height * 0.75f}, {width * 0.18f, height * 0.18f}, Pattern::Plain,
+                    Palette::kSoot);
         AddClock(piece, height * 0.58f);
-        if (side == 0) AddArch(piece, {}, {width * 0.42f, height * 0.21f}, Pattern::Planks, Palette::kWalnut.Shaded(0.8f));
+        if (side == 0)
+            AddArch(piece, {}, {width * 0.42f, height * 0.21f}, Pattern::Planks,
+                    Palette::kWalnut.Shaded(0.8f));
         const Vec3 corner{width / 2 - 0.3f, height, -0.3f};
         piece.Use(Pattern::Concrete, kCarvedStone).Cone(corner, corner + kUp * 2.2f, 0.5f, 0.02f, 4);
     }
     const float tip = height * 1.62f;
-    piece.Use(Pattern::Slate, Palette::kSlate).Lathe({{width * 0.56f, height + 0.15f}, {width * 0.36f, height * 1.1f}, {0.05f, tip}}, 8);
+    piece.Use(Pattern::Slate, Palette::kSlate)
+        .Lathe({{width * 0.56f, height + 0.15f}, {width * 0.36f, height * 1.1f}, {0.05f, tip}}, 8);
     piece.Use(Pattern::Plain, Palette::kGunmetal).Box(kUp * (tip + 0.7f), {0.13f, 2, 0.13f});
     piece.Box(kUp * (tip + 1.15f), {1, 0.13f, 0.13f});
 }

@@ -62,7 +62,9 @@ public:
     }
 
 private:
-    float FloorOf(int storey) const { return size_.y * static_cast<float>(storey) / static_cast<float>(storeys_); }
+    float FloorOf(int storey) const {
+        return size_.y * static_cast<float>(storey) / static_cast<float>(storeys_);
+    }
 
     void AddFacade(float width, int side) {
         const bool front = side == 0;
@@ -77,10 +79,12 @@ private:
                 if (storey == 0 && bay == doorBay) {
                     AddDoor(piece_, openings.emplace_back(Standing({x, 0.15f}, kDoorSize)), colors_);
                 } else if (storey == 0 && shopFront) {
-                    AddDisplay(openings.emplace_back(Standing({x, 0.7f}, {width / static_cast<float>(bays) - 0.7f, 1.75f})));
+                    AddDisplay(openings.emplace_back(
+                        Standing({x, 0.7f}, {width / static_cast<float>(bays) - 0.7f, 1.75f})));
                 } else if (front || piece_.rng.Chance(0.75f)) {
                     const float sill = FloorOf(storey) + (storey == 0 ? 1.0f : 0.75f);
-                    AddWindow(piece_, openings.emplace_back(Standing({x, sill}, kWindowSize)), colors_, style_.shutters);
+                    AddWindow(piece_, openings.emplace_back(Standing({x, sill}, kWindowSize)), colors_,
+                              style_.shutters);
                 }
             }
         }
@@ -104,7 +108,8 @@ private:
     /// Corner stones, and a band at each floor.
     void AddDressings(float width) {
         piece_.Use(Concrete, kDressedStone, Role::Detail, 0.07f);
-        for (int storey = 1; storey < storeys_; ++storey) AddRelief(piece_, Standing({0, FloorOf(storey)}, {width + 0.1f, 0.15f}), 0.05f);
+        for (int storey = 1; storey < storeys_; ++storey)
+            AddRelief(piece_, Standing({0, FloorOf(storey)}, {width + 0.1f, 0.15f}), 0.05f);
         constexpr float kCourse = 0.36f, kProud = 0.02f;
         const int courses = Divisions(size_.y - kPlinthHeight, kCourse);
         const float height = (size_.y - kPlinthHeight) / static_cast<float>(courses);
@@ -121,14 +126,16 @@ private:
         const float foot = storeys_ > 1 ? FloorOf(1) : kPlinthHeight;
         const float bayWidth = width / static_cast<float>(bays);
         piece_.Use(Cloth, kOldOak, Role::Body, 0.1f);
-        for (int storey = 1; storey <= storeys_; ++storey) AddRelief(piece_, Standing({0, FloorOf(storey) - 0.2f}, {width + 0.1f, 0.22f}), 0.05f);
+        for (int storey = 1; storey <= storeys_; ++storey)
+            AddRelief(piece_, Standing({0, FloorOf(storey) - 0.2f}, {width + 0.1f, 0.22f}), 0.05f);
         for (int bay = 0; bay <= bays; ++bay) {
             const float x = Mark(width - 0.14f, bay, bays);
             AddRelief(piece_, Standing({x, foot}, {0.2f, size_.y - foot}), 0.035f);
             for (const float lean : {-1.0f, 1.0f}) {
                 const float toe = x + lean * (bayWidth / 2 - kWindowSize.x / 2 - 0.15f);
                 if (std::abs(toe) > width / 2) continue;
-                piece_.Quad({toe - 0.08f, foot, 0.02f}, {toe + 0.08f, foot, 0.02f}, {x + 0.08f, size_.y - 0.5f, 0.02f}, {x - 0.08f, size_.y - 0.5f, 0.02f});
+                piece_.Quad({toe - 0.08f, foot, 0.02f}, {toe + 0.08f, foot, 0.02f},
+                            {x + 0.08f, size_.y - 0.5f, 0.02f}, {x - 0.08f, size_.y - 0.5f, 0.02f});
             }
         }
     }
@@ -138,10 +145,12 @@ private:
         for (int bay = 1; bay < bays; ++bay) {
             const Vec3 place{Mark(width, bay, bays), piece_.rng.Float(1.2f, std::max(1.2f, size_.y - 1)), 0};
             const auto onWall = piece_.At(place, {90, 0, 0});
-            if (style_.wall == Plaster && piece_.rng.Chance(0.6f)) piece_.Blot(Brick, Palette::kBrick.WithAlpha(0.9f), {}, {0.75f, 0.6f});
+            if (style_.wall == Plaster && piece_.rng.Chance(0.6f))
+                piece_.Blot(Brick, Palette::kBrick.WithAlpha(0.9f), {}, {0.75f, 0.6f});
             if (piece_.rng.Chance(0.5f)) continue;
             for (int hit = 0; hit < 6; ++hit) {
-                piece_.Blot(Plain, Palette::kSoot.WithAlpha(0.6f), Flat(piece_.rng.InBall()) * 0.7f, Vec2{piece_.rng.Float(0.05f, 0.1f)});
+                piece_.Blot(Plain, Palette::kSoot.WithAlpha(0.6f), Flat(piece_.rng.InBall()) * 0.7f,
+                            Vec2{piece_.rng.Float(0.05f, 0.1f)});
             }
         }
     }
@@ -150,7 +159,8 @@ private:
         const float x = width / 2 - 0.62f;
         piece_.Use(Plain, Palette::kGunmetal.Shaded(1.3f), Role::Detail);
         piece_.Tube({{x, 0.1f, 0.12f}, {x, size_.y - 0.75f, 0.12f}, {x, size_.y - 0.35f, 0.5f}}, 0.045f, 5);
-        piece_.Cylinder({-width / 2 - 0.2f, size_.y - 0.33f, 0.5f}, {width / 2 + 0.2f, size_.y - 0.33f, 0.5f}, 0.07f, 5);
+        piece_.Cylinder({-width / 2 - 0.2f, size_.y - 0.33f, 0.5f}, {width / 2 + 0.2f, size_.y - 0.33f, 0.5f},
+                        0.07f, 5);
     }
 
     /// A shop window under a striped awning.
@@ -166,7 +176,8 @@ private:
             const Vec3 hem = out - kUp * 0.16f;
             piece_.Paint(i % 2 == 0 ? Palette::kSignalRed.Shaded(0.9f) : Palette::kLinen.Shaded(0.9f));
             piece_.Sheet({left, right, right + out, left + out});
-            piece_.Sheet({left + out, right + out, right + hem, (left + right) / 2.0f + hem - kUp * 0.06f, left + hem});
+            piece_.Sheet({left + out, right + out, right + hem, (left + right) / 2.0f + hem - kUp * 0.06f,
+                          left + hem});
         }
     }
 
@@ -176,13 +187,15 @@ private:
         piece_.Use(Cloth, style_.paint.Shaded(0.8f));
         AddRelief(piece_, board, 0.1f);
         piece_.Use(Plain, Palette::kBrass, Role::Detail, 0.12f);
-        for (const float y : {board.min.y + 0.05f, board.max.y - 0.08f}) AddPanel(piece_, Standing({0, y}, {board.size().x - 0.15f, 0.03f}), 0.11f);
+        for (const float y : {board.min.y + 0.05f, board.max.y - 0.08f})
+            AddPanel(piece_, Standing({0, y}, {board.size().x - 0.15f, 0.03f}), 0.11f);
         for (float x = -width * 0.25f; x < width * 0.25f; x += 0.36f) {
             const float foot = board.min.y + 0.15f;
             AddPanel(piece_, Standing({x, foot}, {0.05f, 0.28f}), 0.11f);
             if (piece_.rng.Chance(0.5f)) AddPanel(piece_, Standing({x + 0.18f, foot}, {0.05f, 0.28f}), 0.11f);
             for (const float bar : {0.0f, 0.115f, 0.23f}) {
-                if (piece_.rng.Chance(0.55f)) AddPanel(piece_, Standing({x + 0.1f, foot + bar}, {0.15f, 0.05f}), 0.11f);
+                if (piece_.rng.Chance(0.55f))
+                    AddPanel(piece_, Standing({x + 0.1f, foot + bar}, {0.15f, 0.05f}), 0.11f);
             }
         }
     }
@@ -226,7 +239,8 @@ private:
                 }
             }
             const auto proud = piece_.Moved(kForward * (kRevealDepth + 0.02f));
-            if (roof.rise > 2.4f) AddGlazing(piece_, Standing({0, roof.rise * 0.2f}, {0.8f, 1}), {2, 2}, Palette::kLinen);
+            if (roof.rise > 2.4f)
+                AddGlazing(piece_, Standing({0, roof.rise * 0.2f}, {0.8f, 1}), {2, 2}, Palette::kLinen);
         }
     }
 
@@ -242,7 +256,8 @@ private:
         constexpr float kWidth = 1.3f, kHeight = 1.2f, kLength = 2;
         const float front = roof.plan.y / 2 - 0.55f;
         const auto foot = piece_.Moved({x, roof.HeightAt(front), front});
-        piece_.Use(style_.wall, style_.wallColor).Box({0, kHeight / 2, -kLength / 2}, {kWidth, kHeight, kLength});
+        piece_.Use(style_.wall, style_.wallColor)
+            .Box({0, kHeight / 2, -kLength / 2}, {kWidth, kHeight, kLength});
         {
             const auto proud = piece_.Moved(kForward * (kRevealDepth + 0.02f));
             AddGlazing(piece_, Standing({0, 0.18f}, {0.9f, 0.92f}), {2, 2}, Palette::kLinen);
@@ -264,9 +279,13 @@ private:
 
 }  // namespace
 
-void House(PieceBuilder& piece, const SceneryForm& form) { HouseBuilder(piece, form, false).Build(); }
+void House(PieceBuilder& piece, const SceneryForm& form) {
+    HouseBuilder(piece, form, false).Build();
+}
 
-void Shop(PieceBuilder& piece, const SceneryForm& form) { HouseBuilder(piece, form, true).Build(); }
+void Shop(PieceBuilder& piece, const SceneryForm& form) {
+    HouseBuilder(piece, form, true).Build();
+}
 
 void Shed(PieceBuilder& piece, const SceneryForm& form) {
     const Vec3 size = form.size;
@@ -277,7 +296,8 @@ void Shed(PieceBuilder& piece, const SceneryForm& form) {
         const auto face = piece.Moved(kForward * size.z / 2.0f);
         const Rect door = Standing({-size.x * 0.15f, 0.05f}, {size.x * 0.3f, size.y * 0.85f});
         AddRelief(piece.Paint(boards.Shaded(0.72f)), door, 0.04f);
-        piece.Use(Plain, boards.Shaded(1.15f), Role::Detail).Beam({door.min + 0.1f, 0.05f}, {door.max - 0.1f, 0.05f}, {0.1f, 0.03f}, kForward);
+        piece.Use(Plain, boards.Shaded(1.15f), Role::Detail)
+            .Beam({door.min + 0.1f, 0.05f}, {door.max - 0.1f, 0.05f}, {0.1f, 0.03f}, kForward);
     }
     piece.ShadeGround({}, {size.x, size.z}, 0.9f);
     AddWeeds(piece, {size.x, size.z});

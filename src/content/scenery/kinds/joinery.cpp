@@ -14,7 +14,9 @@ constexpr float kPaneZ = -kRevealDepth;
 constexpr float kOnPaneZ = kPaneZ + 0.012f;
 constexpr float kSashZ = kPaneZ + 0.04f;
 
-Vec3 In(const Rect& rect, Vec2 share, float z) { return {rect.min + rect.size() * share, z}; }
+Vec3 In(const Rect& rect, Vec2 share, float z) {
+    return {rect.min + rect.size() * share, z};
+}
 
 void AddSash(PieceBuilder& piece, const Rect& opening, IVec2 panes, Color color) {
     constexpr float kOuter = 0.075f, kBar = 0.022f;
@@ -33,8 +35,10 @@ void AddSash(PieceBuilder& piece, const Rect& opening, IVec2 panes, Color color)
 
 void AddCurtains(PieceBuilder& piece, const Rect& opening) {
     piece.Use(Pattern::Plain, Palette::kCanvas.Shaded(piece.rng.Float(0.7f, 1)), Role::Detail);
-    piece.Quad(In(opening, {0, 0}, kOnPaneZ), In(opening, {0.15f, 0}, kOnPaneZ), In(opening, {0.42f, 1}, kOnPaneZ), In(opening, {0, 1}, kOnPaneZ));
-    piece.Quad(In(opening, {0.85f, 0}, kOnPaneZ), In(opening, {1, 0}, kOnPaneZ), In(opening, {1, 1}, kOnPaneZ), In(opening, {0.58f, 1}, kOnPaneZ));
+    piece.Quad(In(opening, {0, 0}, kOnPaneZ), In(opening, {0.15f, 0}, kOnPaneZ),
+               In(opening, {0.42f, 1}, kOnPaneZ), In(opening, {0, 1}, kOnPaneZ));
+    piece.Quad(In(opening, {0.85f, 0}, kOnPaneZ), In(opening, {1, 0}, kOnPaneZ),
+               In(opening, {1, 1}, kOnPaneZ), In(opening, {0.58f, 1}, kOnPaneZ));
 }
 
 void AddTape(PieceBuilder& piece, const Rect& opening) {
@@ -51,7 +55,8 @@ void AddHole(PieceBuilder& piece, const Rect& opening) {
     constexpr int kPoints = 10;
     const auto rim = [&](int i) {
         const float turn = 2 * kPi * static_cast<float>(i) / kPoints;
-        return In(opening, 0.5f + Vec2{std::cos(turn), std::sin(turn)} * (i % 2 == 0 ? 0.5f : 0.27f), kOnPaneZ);
+        return In(opening, 0.5f + Vec2{std::cos(turn), std::sin(turn)} * (i % 2 == 0 ? 0.5f : 0.27f),
+                  kOnPaneZ);
     };
     piece.Use(Pattern::Plain, kDarkRoom, Role::Detail, 0);
     for (int i = 0; i < kPoints; ++i) piece.Triangle({opening.center(), kOnPaneZ}, rim(i), rim(i + 1));
@@ -69,11 +74,13 @@ void AddShutters(PieceBuilder& piece, const Rect& opening, Color paint) {
     const Vec2 size{opening.size().x * 0.46f, opening.size().y};
     for (const float side : {-1.0f, 1.0f}) {
         const float sag = piece.rng.Chance(0.07f) ? -side * 9 : 0;
-        const auto hinge = piece.At({opening.center().x + side * (opening.size().x + size.x) / 2, opening.min.y, 0}, {0, 0, sag});
+        const auto hinge = piece.At(
+            {opening.center().x + side * (opening.size().x + size.x) / 2, opening.min.y, 0}, {0, 0, sag});
         piece.Use(Pattern::Planks, paint);
         AddRelief(piece, Standing({}, size), 0.045f);
         piece.Use(Pattern::Plain, paint.Shaded(0.72f), Role::Fine);
-        for (const float height : {0.16f, 0.78f}) AddPanel(piece, Standing({0, size.y * height}, {size.x, 0.08f}), 0.055f);
+        for (const float height : {0.16f, 0.78f})
+            AddPanel(piece, Standing({0, size.y * height}, {size.x, 0.08f}), 0.055f);
     }
 }
 
@@ -89,7 +96,10 @@ void AddGlazing(PieceBuilder& piece, const Rect& opening, IVec2 panes, Color fra
     const float foot = (piece.frame() * Vec4{opening.min, 0, 1}).y;
     piece.Use(Pattern::Plain, kWhite);
     piece.Rework([&] { AddPanel(piece, opening, kPaneZ); },
-                 [&](Vertex& vertex) { vertex.color = Lerp(kDarkRoom, kSkyInGlass, vertex.position.y > foot + 0.1f ? gleam : 0.12f); });
+                 [&](Vertex& vertex) {
+                     vertex.color =
+                         Lerp(kDarkRoom, kSkyInGlass, vertex.position.y > foot + 0.1f ? gleam : 0.12f);
+                 });
     AddSash(piece, opening, panes, frame);
     // The walls' collider is one block, so the glass must stand a little proud of it to be hit.
     piece.Collide(Substance::Glass, {opening.center(), 0}, {opening.size(), 0.02f});
@@ -98,10 +108,12 @@ void AddGlazing(PieceBuilder& piece, const Rect& opening, IVec2 panes, Color fra
 void AddWindow(PieceBuilder& piece, const Rect& opening, const JoineryColors& colors, bool shutters) {
     AddGlazing(piece, opening, {2, 3}, kSashWhite);
     AddLintel(piece, opening, colors.stone);
-    AddRelief(piece, Standing({opening.center().x, opening.min.y - 0.1f}, {opening.size().x + 0.24f, 0.1f}), 0.1f);
+    AddRelief(piece, Standing({opening.center().x, opening.min.y - 0.1f}, {opening.size().x + 0.24f, 0.1f}),
+              0.1f);
     if (shutters) AddShutters(piece, opening, colors.paint);
 
-    constexpr std::array kStates{AddCurtains, AddCurtains, AddCurtains, AddCurtains, AddTape, AddTape, AddHole, AddHole, AddBoards};
+    constexpr std::array kStates{AddCurtains, AddCurtains, AddCurtains, AddCurtains, AddTape,
+                                 AddTape,     AddHole,     AddHole,     AddBoards};
     piece.rng.Pick(kStates)(piece, opening);
 }
 
@@ -120,13 +132,17 @@ void AddDoor(PieceBuilder& piece, const Rect& opening, const JoineryColors& colo
     piece.Use(Pattern::Plain, colors.paint.Shaded(0.7f), Role::Detail);
     for (const float side : {-0.21f, 0.21f}) {
         for (const float height : {0.1f, 0.53f}) {
-            AddPanel(piece, Standing({middle + side * width, leaf.min.y + leaf.size().y * height}, leaf.size() * Vec2{0.26f, 0.35f}), kOnPaneZ);
+            AddPanel(piece,
+                     Standing({middle + side * width, leaf.min.y + leaf.size().y * height},
+                              leaf.size() * Vec2{0.26f, 0.35f}),
+                     kOnPaneZ);
         }
     }
     piece.Use(Pattern::Plain, Palette::kBrass, Role::Fine).Box(In(leaf, {0.1f, 0.48f}, kSashZ), Vec3{0.06f});
 
     AddLintel(piece, opening, colors.stone);
-    for (const float x : {opening.min.x - 0.07f, opening.max.x + 0.07f}) AddRelief(piece, Standing({x, 0}, {0.14f, opening.max.y}), 0.065f);
+    for (const float x : {opening.min.x - 0.07f, opening.max.x + 0.07f})
+        AddRelief(piece, Standing({x, 0}, {0.14f, opening.max.y}), 0.065f);
     AddRelief(piece, Standing({middle, 0}, {width + 0.5f, opening.min.y}), 0.4f);
     piece.Collide(Substance::Wood, {opening.center(), 0}, {opening.size(), 0.02f});
 }

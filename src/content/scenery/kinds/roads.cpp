@@ -14,15 +14,19 @@ struct Surfacing {
     Pattern pattern;
     Color color;
 };
-constexpr Surfacing kSurfacings[] = {{Pattern::Cobble, Color::Hex(0x77736d)}, {Pattern::Asphalt, Palette::kAsphalt}};
+constexpr Surfacing kSurfacings[] = {{Pattern::Cobble, Color::Hex(0x77736d)},
+                                     {Pattern::Asphalt, Palette::kAsphalt}};
 
 /// A level sheet, dusty in patches, and muddy as far as `mudAt` says.
-void AddWornSheet(PieceBuilder& piece, Vec3 center, Vec2 size, int rows, Color color, float (*mudAt)(Vec2 share)) {
+void AddWornSheet(PieceBuilder& piece, Vec3 center, Vec2 size, int rows, Color color,
+                  float (*mudAt)(Vec2 share)) {
     piece.Grid({Divisions(size.x, 2), rows}, [&](Vec2 share) {
         const Vec3 position = center + Vec3{(share.x - 0.5f) * size.x, 0, (share.y - 0.5f) * size.y};
         // Both ends are alike, so that pieces join without a seam.
-        const float wear = share.x == 0 || share.x == 1 ? 0.5f : SmoothNoise(Vec2{position.x, position.z} / 2.7f, 7);
-        const Color worn = Lerp(color.Shaded(0.84f + 0.3f * wear), Palette::kEarth.Shaded(0.72f), mudAt(share) * (1.2f - wear));
+        const float wear =
+            share.x == 0 || share.x == 1 ? 0.5f : SmoothNoise(Vec2{position.x, position.z} / 2.7f, 7);
+        const Color worn = Lerp(color.Shaded(0.84f + 0.3f * wear), Palette::kEarth.Shaded(0.72f),
+                                mudAt(share) * (1.2f - wear));
         return Vertex{.position = position, .color = worn};
     });
 }
@@ -54,13 +58,15 @@ void AddPavement(PieceBuilder& piece, Vec3 size) {
     AddWornSheet(piece, center + kForward * 0.05f, {size.x, width - 0.1f}, 2, kPavementColor,
                  [](Vec2 share) { return share.y == 1 ? 0.55f : 0.0f; });
     const Vec3 back{size.x / 2, size.y, size.z / 2};
-    piece.Quad({back.x, back.y, back.z}, {-back.x, back.y, back.z}, {-back.x, 0, back.z}, {back.x, 0, back.z});
+    piece.Quad({back.x, back.y, back.z}, {-back.x, back.y, back.z}, {-back.x, 0, back.z},
+               {back.x, 0, back.z});
     piece.Collide(Substance::Stone, center - kUp * 0.25f, {size.x, 0.5f, width});
 
     piece.Use(Pattern::Concrete, kWhite, Role::Floor);
     const int stones = Divisions(size.x, 1.1f);
     for (int i = 0; i < stones; ++i) {
-        AddKerbStone(piece, {Mark(size.x, i, stones), 0, kerb}, {Mark(size.x, i + 1, stones), 0, kerb}, size.y);
+        AddKerbStone(piece, {Mark(size.x, i, stones), 0, kerb}, {Mark(size.x, i + 1, stones), 0, kerb},
+                     size.y);
     }
 }
 
@@ -70,10 +76,12 @@ void AddCorner(PieceBuilder& piece, Vec3 size) {
     const Vec3 corner = Flat(size) / 2.0f;
     const Vec3 top = kUp * size.y;
     const auto rim = [&](int i, float inset) {
-        return corner - FromEuler(0, 90.0f * (1 - static_cast<float>(i) / kStones), 0) * kForward * (Flat(size) * kPavementShare - inset);
+        return corner - FromEuler(0, 90.0f * (1 - static_cast<float>(i) / kStones), 0) * kForward *
+                            (Flat(size) * kPavementShare - inset);
     };
     piece.Use(Pattern::Paving, kPavementColor, Role::Floor, 0);
-    for (int i = 0; i < kStones; ++i) piece.Triangle(corner + top, rim(i + 1, 0.1f) + top, rim(i, 0.1f) + top);
+    for (int i = 0; i < kStones; ++i)
+        piece.Triangle(corner + top, rim(i + 1, 0.1f) + top, rim(i, 0.1f) + top);
     piece.Use(Pattern::Concrete, kWhite, Role::Floor);
     for (int i = 0; i < kStones; ++i) AddKerbStone(piece, rim(i, 0), rim(i + 1, 0), size.y);
     const Vec3 solid = Flat(size) * kPavementShare * 0.8f + kUp * 0.5f;
@@ -90,7 +98,8 @@ void AddJunction(PieceBuilder& piece, const SceneryForm& form, bool fourArms) {
             AddPavement(piece, form.size);
         }
     }
-    AddCarriageway(piece, form, form.size.z, [](Vec2 share) { return Fraction(0.4f, 0.55f, Distance(share, Vec2{0.5f})) * 0.6f; });
+    AddCarriageway(piece, form, form.size.z,
+                   [](Vec2 share) { return Fraction(0.4f, 0.55f, Distance(share, Vec2{0.5f})) * 0.6f; });
 }
 
 }  // namespace
@@ -103,21 +112,29 @@ void Road(PieceBuilder& piece, const SceneryForm& form) {
     const float width = form.size.z * (1 - 2 * kPavementShare) + 0.1f;
     AddCarriageway(piece, form, width, [](Vec2 share) { return share.y == 0 || share.y == 1 ? 0.9f : 0.0f; });
     for (int i = Divisions(form.size.x, 7); i > 0; --i) {
-        const Vec3 place{form.size.x * piece.rng.Float(-0.42f, 0.42f), kRoadLift, width * piece.rng.Float(-0.35f, 0.35f)};
-        piece.Blot(Pattern::Dirt, Palette::kEarth.WithAlpha(piece.rng.Float(0.4f, 0.8f)), place, {piece.rng.Float(1, 2.6f), piece.rng.Float(0.5f, 1)});
+        const Vec3 place{form.size.x * piece.rng.Float(-0.42f, 0.42f), kRoadLift,
+                         width * piece.rng.Float(-0.35f, 0.35f)};
+        piece.Blot(Pattern::Dirt, Palette::kEarth.WithAlpha(piece.rng.Float(0.4f, 0.8f)), place,
+                   {piece.rng.Float(1, 2.6f), piece.rng.Float(0.5f, 1)});
     }
 }
 
-void Crossroads(PieceBuilder& piece, const SceneryForm& form) { AddJunction(piece, form, true); }
+void Crossroads(PieceBuilder& piece, const SceneryForm& form) {
+    AddJunction(piece, form, true);
+}
 
-void TJunction(PieceBuilder& piece, const SceneryForm& form) { AddJunction(piece, form, false); }
+void TJunction(PieceBuilder& piece, const SceneryForm& form) {
+    AddJunction(piece, form, false);
+}
 
 void Path(PieceBuilder& piece, const SceneryForm& form) {
     const int slabs = Divisions(form.size.x, 0.75f);
     piece.Use(Pattern::Concrete, kPavementColor, Role::Floor, 0.08f);
     for (int i = 0; i < slabs; ++i) {
-        const auto slab = piece.At({Mark(form.size.x, i + 0.5f, slabs), 0, piece.rng.Float(-0.05f, 0.05f)}, {0, piece.rng.Float(-4, 4), 0});
-        piece.Box({}, {form.size.x / static_cast<float>(slabs) - 0.09f, form.size.y * 2, form.size.z * piece.rng.Float(0.85f, 1)});
+        const auto slab = piece.At({Mark(form.size.x, i + 0.5f, slabs), 0, piece.rng.Float(-0.05f, 0.05f)},
+                                   {0, piece.rng.Float(-4, 4), 0});
+        piece.Box({}, {form.size.x / static_cast<float>(slabs) - 0.09f, form.size.y * 2,
+                       form.size.z * piece.rng.Float(0.85f, 1)});
     }
 }
 

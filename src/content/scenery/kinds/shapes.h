@@ -15,7 +15,8 @@ Shape DirtPatch;
 Shape Tufts;
 Shape Crater;
 
-// roads.cpp. The width includes both pavements, and the height is theirs. Even variants are cobbled, odd ones asphalt.
+// roads.cpp. The width includes both pavements, and the height is theirs. Even variants are cobbled, odd ones
+// asphalt.
 Shape Road;
 Shape Crossroads;
 Shape TJunction;  ///< Has no arm toward -z.
@@ -64,9 +65,13 @@ const auto& Choose(const Choices& choices, const SceneryForm& form) {
 }
 
 /// How many steps of about `step` make up `length`; at least one.
-inline int Divisions(float length, float step) { return std::max(1, Round(length / step)); }
+inline int Divisions(float length, float step) {
+    return std::max(1, Round(length / step));
+}
 /// The `index`th of the `count + 1` even marks along a length that is centred on 0.
-inline float Mark(float length, float index, int count) { return length * (index / static_cast<float>(count) - 0.5f); }
+inline float Mark(float length, float index, int count) {
+    return length * (index / static_cast<float>(count) - 0.5f);
+}
 
 void AddTuft(PieceBuilder& piece, Vec3 foot, float height);
 /// Long grass on both sides of something that runs along x.

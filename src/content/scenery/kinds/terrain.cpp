@@ -6,7 +6,8 @@ namespace {
 
 constexpr Color kLushGrass = Color::Hex(0x5c7340);
 constexpr Color kDryGrass = Color::Hex(0x8e8c55);
-constexpr std::array kFieldColors{Palette::kGrass, kLushGrass, kDryGrass, Color::Hex(0xa5965c), Color::Hex(0x687c45), Color::Hex(0x7d6c4c)};
+constexpr std::array kFieldColors{Palette::kGrass,      kLushGrass,           kDryGrass,
+                                  Color::Hex(0xa5965c), Color::Hex(0x687c45), Color::Hex(0x7d6c4c)};
 
 /// From the edge of the ground to the far side of the hills.
 constexpr float kHorizonDepth = 330;
@@ -23,7 +24,8 @@ Color EarthColor(Vec2 place) {
 }
 
 Color YardColor(Vec2 place) {
-    return Lerp(Palette::kConcrete, Palette::kEarth, 0.5f * SmoothNoise(place / 9.0f, 1)).Shaded(0.8f + 0.2f * SmoothNoise(place / 4.0f, 2));
+    return Lerp(Palette::kConcrete, Palette::kEarth, 0.5f * SmoothNoise(place / 9.0f, 1))
+        .Shaded(0.8f + 0.2f * SmoothNoise(place / 4.0f, 2));
 }
 
 /// The land around the ground, by compass bearing and by the share of the way out.
@@ -37,7 +39,8 @@ public:
         const float toEdge = 0.49f / std::max(std::abs(heading.x) / size_.x, std::abs(heading.z) / size_.z);
         Vec3 point = heading * Lerp(toEdge, Length(Flat(size_)) / 2 + kHorizonDepth, outward);
         const Vec2 plan{point.x, point.z};
-        const float hills = 0.75f * SmoothNoise(plan / 170.0f, seed_) + 0.25f * SmoothNoise(plan / 60.0f, seed_ + 1);
+        const float hills =
+            0.75f * SmoothNoise(plan / 170.0f, seed_) + 0.25f * SmoothNoise(plan / 60.0f, seed_ + 1);
         point.y = size_.y * 1.5f * hills * Smooth(Fraction(0.08f, 0.9f, outward)) - 0.1f;
         return point;
     }
@@ -76,7 +79,8 @@ void AddTreeLines(PieceBuilder& piece, const Landscape& land) {
         for (int trees = piece.rng.Int(5, 11); trees > 0; --trees) {
             const Vec3 foot = land.At(bearing, outward);
             const float radius = piece.rng.Float(3, 5.2f) * (1 + outward * 0.6f);
-            const Vec3 radii = radius * (piece.rng.Chance(0.15f) ? Vec3{0.5f, 1.9f, 0.5f} : Vec3{1, 1.05f, 1});
+            const Vec3 radii =
+                radius * (piece.rng.Chance(0.15f) ? Vec3{0.5f, 1.9f, 0.5f} : Vec3{1, 1.05f, 1});
             piece.Paint(Palette::kLeaf.Shaded(piece.rng.Float(0.72f, 1)));
             piece.Lump(foot + kUp * radii.y * 0.62f, radii, 0.2f, 6, 3 + (outward < 0.2f));
             bearing += Degrees(radius * 1.25f / Length(foot));
@@ -126,7 +130,8 @@ void AddTuft(PieceBuilder& piece, Vec3 foot, float height) {
         const Vec3 lean = FromEuler(0, piece.rng.Float(0, 360), 0) * kForward;
         const Vec3 root = foot + lean * 0.05f;
         const Vec3 side = Cross(lean, kUp) * 0.028f;
-        const Vec3 tip = root + (kUp + lean * piece.rng.Float(0.15f, 0.7f)) * height * piece.rng.Float(0.6f, 1.1f);
+        const Vec3 tip =
+            root + (kUp + lean * piece.rng.Float(0.15f, 0.7f)) * height * piece.rng.Float(0.6f, 1.1f);
         tuft.vertices.insert(tuft.vertices.end(), {{root - side, kUp, {}, color.Shaded(0.75f)},
                                                    {root + side, kUp, {}, color.Shaded(0.75f)},
                                                    {tip, kUp, {}, color.Shaded(1.25f)}});
@@ -146,8 +151,10 @@ void AddWeeds(PieceBuilder& piece, Vec2 footprint) {
 void Tufts(PieceBuilder& piece, const SceneryForm& form) {
     constexpr int kMostClumps = 600;
     for (int clump = std::min(Divisions(form.size.x * form.size.z, 3), kMostClumps); clump > 0; --clump) {
-        const Vec3 middle = form.size * Vec3{piece.rng.Float(-0.45f, 0.45f), 0, piece.rng.Float(-0.45f, 0.45f)};
-        for (int tuft = piece.rng.Int(1, 5); tuft > 0; --tuft) AddTuft(piece, middle + Flat(piece.rng.InBall()) * 0.5f, form.size.y);
+        const Vec3 middle =
+            form.size * Vec3{piece.rng.Float(-0.45f, 0.45f), 0, piece.rng.Float(-0.45f, 0.45f)};
+        for (int tuft = piece.rng.Int(1, 5); tuft > 0; --tuft)
+            AddTuft(piece, middle + Flat(piece.rng.InBall()) * 0.5f, form.size.y);
     }
 }
 
@@ -157,17 +164,21 @@ void Crater(PieceBuilder& piece, const SceneryForm& form) {
     piece.Blot(Pattern::Dirt, Palette::kEarth.Shaded(0.62f).WithAlpha(0.92f), {}, radii * 1.9f);
 
     // The ground is not dug into: a raised lip around a dark floor reads as a hole.
-    const std::pair<float, float> heightByRadius[] = {{1, -0.05f}, {0.78f, 0.85f}, {0.66f, 1}, {0.42f, 0.15f}, {0.02f, 0.1f}};
+    const std::pair<float, float> heightByRadius[] = {
+        {1, -0.05f}, {0.78f, 0.85f}, {0.66f, 1}, {0.42f, 0.15f}, {0.02f, 0.1f}};
     std::vector<Ring> rings;
     for (const auto& [radius, height] : heightByRadius) {
         Ring& ring = rings.emplace_back(Ring::Level(Oval(radii * radius, kSides), {}));
-        for (Vec3& point : ring.points) point = point * piece.rng.Float(0.92f, 1.08f) + kUp * form.size.y * height * piece.rng.Float(0.6f, 1.1f);
+        for (Vec3& point : ring.points)
+            point = point * piece.rng.Float(0.92f, 1.08f) +
+                    kUp * form.size.y * height * piece.rng.Float(0.6f, 1.1f);
     }
     piece.Use(Pattern::Dirt, Palette::kEarth, Role::Body, 0.07f);
     piece.Rework([&] { piece.CollideWith(Substance::Dirt, [&] { piece.Loft(rings, Ends::Open); }); },
                  [&](Vertex& vertex) {
                      const float outward = Length(Vec2{vertex.position.x, vertex.position.z} / radii);
-                     vertex.color = vertex.color.ToColor().Shaded(Lerp(0.25f, 0.95f, Fraction(0.25f, 0.8f, outward)));
+                     vertex.color =
+                         vertex.color.ToColor().Shaded(Lerp(0.25f, 0.95f, Fraction(0.25f, 0.8f, outward)));
                  });
     AddDebris(piece, radii * 1.6f, 26);
 }

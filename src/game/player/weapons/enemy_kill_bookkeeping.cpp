@@ -96,10 +96,7 @@ void GunnerCounterStep(CharacterStats& gunner) {
 
 void RegistryStep(const CharacterStats& victim) {
     const Ref<EnemyAI> brain = victim.Get<EnemyAI>();
-    if (!brain || !brain->enManager) return;
-    std::erase(brain->enManager->overrideUpdateOrder, brain);
-    std::erase(brain->enManager->toTick, brain);
-    std::erase(brain->enManager->AllEnemies, brain);
+    if (brain && brain->enManager) brain->enManager->Unregister(*brain);
 }
 
 void DeathStep(CharacterStats& victim) {

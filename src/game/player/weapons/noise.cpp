@@ -9,15 +9,10 @@
 #include "game/soldiers/sentries/turret.h"
 
 namespace bw {
-namespace {
-
-constexpr int kFullAlert = 100;
-
-}  // namespace
 
 void SendAfter(CharacterStats& soldier, Ref<CharacterStats> quarry) {
     soldier.alert = true;
-    soldier.alertLevel = kFullAlert;
+    soldier.alertLevel = CharacterStats::kFullAlert;
     const Ref<EnemyAI> brain = soldier.Get<EnemyAI>();
     if (!brain) return;
     brain->target = quarry;

@@ -9,10 +9,11 @@ add_library(bw_pch OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_precompile_headers(bw_pch PRIVATE ${BREAKWATER_COMMON_HEADERS})
 
 # bw_library(<name> <folder> [USES <our libraries>] [WRAPS <third-party libraries>])
-# Builds every source below the folder as bw_<name>. What it wraps stays private to it.
+# Builds every source below the folder, but for its program/, as bw_<name>. What it wraps stays private to it.
 function(bw_library name folder)
     cmake_parse_arguments(arg "" "" "USES;WRAPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/${folder}/program/")
     list(TRANSFORM arg_USES PREPEND bw_)
     add_library(bw_${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     target_include_directories(bw_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

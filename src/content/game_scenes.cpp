@@ -1,5 +1,6 @@
 #include "content/game_scenes.h"
 
+#include "content/level/practice_yard.h"
 #include "content/people/bystander.h"
 #include "content/people/human_clips.h"
 #include "content/scenery/street.h"
@@ -43,6 +44,7 @@ void BuildStreetScene() {
 }  // namespace
 
 void AddGameScenes() {
+    Scenes::Add({std::string(kYardScene), BuildPracticeYard});
     Scenes::Add({"Street", BuildStreetScene});
 }
 

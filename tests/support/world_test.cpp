@@ -19,10 +19,15 @@ WorldTest::~WorldTest() {
 }
 
 void WorldTest::Step(int count) {
-    for (int i = 0; i < count; ++i) world_->Step(frameTime);
+    for (int i = 0; i < count; ++i) {
+        BeforeFrame();
+        world_->Step(frameTime);
+    }
 }
 
-void WorldTest::Play(float seconds) { Step(Round(seconds / frameTime)); }
+void WorldTest::Play(float seconds) {
+    Step(Round(seconds / frameTime));
+}
 
 bool WorldTest::PlayUntil(const std::function<bool()>& condition, float seconds) {
     for (int left = Round(seconds / frameTime); left > 0 && !condition(); --left) Step();
@@ -37,7 +42,8 @@ void WorldTest::Restart(std::uint64_t seed) {
 testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance) {
     if (Distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
     const auto text = [](Vec3 v) { return Concat("(", v.x, ", ", v.y, ", ", v.z, ")"); };
-    return testing::AssertionFailure() << text(actual) << " is not within " << tolerance << " of " << text(expected);
+    return testing::AssertionFailure()
+           << text(actual) << " is not within " << tolerance << " of " << text(expected);
 }
 
 }  // namespace bw

@@ -35,6 +35,8 @@ protected:
     float frameTime = 0.02f;  ///< One physics step a frame, unless a test changes it.
 
 private:
+    virtual void BeforeFrame() {}
+
     std::vector<std::string> errors_;
     std::vector<std::string> warnings_;
     std::unique_ptr<World> world_;

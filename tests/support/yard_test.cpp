@@ -43,12 +43,14 @@ void YardTest::HoldFire(float seconds) {
 
 void YardTest::AimAt(Vec3 point) {
     int steady = 0;
-    EXPECT_TRUE(PlayUntil([&] { return (steady = OnFoot::AimAt(hands, point) < 0.05f ? steady + 1 : 0) > 4; }, 12));
+    EXPECT_TRUE(
+        PlayUntil([&] { return (steady = OnFoot::AimAt(hands, point) < 0.05f ? steady + 1 : 0) > 4; }, 12));
 }
 
 void YardTest::WalkTo(Vec3 place) {
     const auto arrived = [&] {
-        OnFoot::AimAt(hands, OnFoot::LineOfFire().origin + Normalized(Flat(place - OnFoot::Position())) * 50.0f);
+        OnFoot::AimAt(hands,
+                      OnFoot::LineOfFire().origin + Normalized(Flat(place - OnFoot::Position())) * 50.0f);
         return OnFoot::SteerToward(hands, place) < 0.4f || StateManager::Instance->inCover;
     };
     EXPECT_TRUE(PlayUntil(arrived, 30));
@@ -60,7 +62,8 @@ void YardTest::TakeUp(Gun gun) {
     WalkTo(Yard::PlaceOf(gun) + kForward * 3.0f);
     WalkTo(Yard::PlaceOf(gun));
     const WeaponManager& weapons = *WeaponManager::Instance;
-    for (size_t i = 0; i < weapons.AvailableWeapons.size() && weapons.currentWeapon->weaponID != ModelOf(gun).id; ++i) {
+    for (size_t i = 0;
+         i < weapons.AvailableWeapons.size() && weapons.currentWeapon->weaponID != ModelOf(gun).id; ++i) {
         Tap("NextWeapon");
     }
     ASSERT_EQ(weapons.currentWeapon->weaponID, ModelOf(gun).id);

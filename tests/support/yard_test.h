@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "content/weapons/gun_models.h"
 #include "pilot/soldier_controls.h"
 #include "support/world_test.h"

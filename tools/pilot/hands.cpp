@@ -97,14 +97,19 @@ void Hands::WorkLookPad() {
         if (free) Put(LookFinger, screen * kDragStart);
     } else {
         // At the screen's edge the finger lifts, and starts again from the middle.
-        Put(LookFinger, Rect{{}, screen}.Contains(*place + drag) ? std::optional(*place + drag) : std::nullopt);
+        Put(LookFinger,
+            Rect{{}, screen}.Contains(*place + drag) ? std::optional(*place + drag) : std::nullopt);
     }
 }
 
 void Hands::Put(Digit finger, std::optional<Vec2> place) {
     using enum FingerEvent::Kind;
     const std::optional<Vec2> before = std::exchange(places_[finger], place);
-    if (before != place) Input::Post(FingerEvent{!before ? Down : place ? Move : Up, finger, place.value_or(before.value_or(Vec2{}))});
+    if (before != place)
+        Input::Post(FingerEvent{!before ? Down
+                                : place ? Move
+                                        : Up,
+                                finger, place.value_or(before.value_or(Vec2{}))});
 }
 
 }  // namespace bw

@@ -16,11 +16,14 @@ constexpr float kGain = 0.45f;
 
 }  // namespace
 
-Vec3 Position() { return PlayerControl::Instance->object().position(); }
+Vec3 Position() {
+    return PlayerControl::Instance->object().position();
+}
 
 Ray LineOfFire() {
     const InputHandler& input = *InputHandler::Instance;
-    const Object& view = input.scoped() ? *input.sniperValues.SniperCameraObj : *FreeCameraLook::Instance->CamObj;
+    const Object& view =
+        input.scoped() ? *input.sniperValues.SniperCameraObj : *FreeCameraLook::Instance->CamObj;
     return {view.position(), view.forward()};
 }
 
@@ -30,7 +33,8 @@ float AimAt(Hands& hands, Vec3 point) {
     const Vec3 present = ToEuler(LookAlong(line.direction));
     const Vec2 miss{WrapAngle(wanted.y - present.y), WrapAngle(present.x - wanted.x)};
 
-    const float degreesPerUnit = FreeCameraLook::Instance->turnSpeed * InputHandler::Instance->LookSensitivity();
+    const float degreesPerUnit =
+        FreeCameraLook::Instance->turnSpeed * InputHandler::Instance->LookSensitivity();
     const float most = kFastestTurn * Clock::RealFrameTime();
     if (degreesPerUnit > 0) hands.Look(glm::clamp(miss * kGain, -most, most) / degreesPerUnit);
     return Length(miss);

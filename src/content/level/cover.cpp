@@ -2,9 +2,11 @@
 
 #include "content/interface/hud_widgets.h"
 #include "content/interface/widgets.h"
+#include "content/scenery/scenery.h"
 #include "engine/physics/shapes.h"
 #include "engine/ui/canvas.h"
 #include "game/common/layers.h"
+#include "game/common/tags.h"
 #include "game/player/movement/cover_position_player.h"
 
 namespace bw {
@@ -37,6 +39,34 @@ void AddHint(Object& cover, const CoverShape& shape) {
                       Theme::kPaper.WithAlpha(0.7f));
 }
 
+CoverShape ShapeOf(CoverKind kind, float length) {
+    using enum CoverShape::Height;
+    switch (kind) {
+        case CoverKind::Sandbags: return {Half, length, 0.55f, Tag::Dirt};
+        case CoverKind::LowWall: return {Half, length, 0.42f, Tag::Stone};
+        case CoverKind::HighWall: return {Full, length, 0.42f, Tag::Stone};
+        default: return {Full, length, 0.9f, Tag::Wood};
+    }
+}
+
+/// The piece only shows: the cover's own colliders are what rays must find.
+void Dress(Object& cover, std::string_view kind, Vec3 position, const SceneryForm& form) {
+    Object& piece = PlaceScenery(kind, position, 0, form);
+    for (const Ref<Collider>& collider : piece.GetAllInTree<Collider>()) collider->SetEnabled(false);
+    piece.AttachTo(cover);
+}
+
+void StackCrates(Object& cover, const CoverShape& shape) {
+    const int columns = std::max(1, Round(shape.length / shape.depth));
+    const Vec3 size{shape.length / static_cast<float>(columns), shape.metresHigh() / 2, shape.depth};
+    for (int i = 0; i < columns * 2; ++i) {
+        const int column = i / 2, tier = i % 2;
+        const Vec3 place =
+            size * Vec3{static_cast<float>(column) + 0.5f, tier, 0} - kRight * shape.length / 2.0f;
+        Dress(cover, "crate", place, {size, (column + tier * 2) % 3});
+    }
+}
+
 }  // namespace
 
 Object& BuildBareCover(const CoverShape& shape) {
@@ -46,6 +76,18 @@ Object& BuildBareCover(const CoverShape& shape) {
     AddSide(sides, shape, 0);
     AddSide(sides, shape, 180);
     AddHint(cover, shape);
+    return cover;
+}
+
+Object& BuildCover(CoverKind kind, float length) {
+    const CoverShape shape = ShapeOf(kind, length);
+    Object& cover = BuildBareCover(shape);
+    if (kind == CoverKind::Crates) {
+        StackCrates(cover, shape);
+    } else {
+        const Vec3 size{length, shape.metresHigh() - 0.05f, shape.depth};
+        Dress(cover, kind == CoverKind::Sandbags ? "sandbags" : "garden-wall", {}, {size});
+    }
     return cover;
 }
 

@@ -22,4 +22,10 @@ struct CoverShape {
 /// children. Leave 2.5 m of walkable ground on either side, for the vault.
 Object& BuildBareCover(const CoverShape& shape);
 
+/// The first two are half covers, the others full ones.
+enum class CoverKind { Sandbags, LowWall, HighWall, Crates };
+
+/// A cover with its look.
+Object& BuildCover(CoverKind kind, float length = CoverShape{}.length);
+
 }  // namespace bw

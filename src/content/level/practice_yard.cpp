@@ -67,7 +67,8 @@ PlayerRig BuildPracticeYard() {
     // No menu comes before the yard to set this, and without it the view does not turn.
     if (Preferences::ReadFloat(Pref::Aim) == 0) Preferences::WriteFloat(Pref::Aim, kUsualSensitivity);
     Atmosphere::Current() = AtmosphereOf(Sky::Morning);
-    for (const Placing& placing : kScenery) PlaceScenery(placing.kind, placing.position, placing.yaw, placing.form);
+    for (const Placing& placing : kScenery)
+        PlaceScenery(placing.kind, placing.position, placing.yaw, placing.form);
     BuildWalls();
 
     BuildCover(CoverKind::Sandbags).SetPosition(Yard::kHalfCover);

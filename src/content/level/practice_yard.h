@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string_view>
+
 #include "content/player/player_rig.h"
+#include "content/weapons/gun_models.h"
 
 namespace bw {
 

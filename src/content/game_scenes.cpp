@@ -13,20 +13,22 @@ namespace {
 void PostSoldiers() {
     struct Post {
         Look look;
+        Gun gun;
         Gait gait;
         Carry carry;
         Vec3 position;
         float yaw;
     };
     const Post posts[] = {
-        {Look::Player, Gait::Stand, Carry::Ready, {-1.4f, 0, -9.3f}, 5},
-        {Look::Ally, Gait::Stand, Carry::Aimed, {1.4f, 0, -5.7f}, -5},
-        {Look::Ally, Gait::Crouch, Carry::Ready, {-2.9f, 0, -3.1f}, 20},
-        {Look::Rifleman, Gait::Stand, Carry::Aimed, {-1.3f, 0, 13}, 172},
-        {Look::Rifleman, Gait::Crouch, Carry::Aimed, {3, 0, 12}, 190},
+        {Look::Player, Gun::DrumSubmachineGun, Gait::Stand, Carry::Ready, {-1.4f, 0, -9.3f}, 5},
+        {Look::Ally, Gun::BattleRifle, Gait::Stand, Carry::Aimed, {1.4f, 0, -5.7f}, -5},
+        {Look::Ally, Gun::SideFedSubmachineGun, Gait::Crouch, Carry::Raised, {-0.05f, 0, -6.4f}, 70},
+        {Look::Officer, Gun::TogglePistol, Gait::Stand, Carry::Aimed, {-1.7f, 0, 5.4f}, 175},
+        {Look::Rifleman, Gun::FoldingSubmachineGun, Gait::Stand, Carry::Aimed, {-1.3f, 0, 13}, 172},
+        {Look::Rifleman, Gun::AssaultRifle, Gait::Crouch, Carry::Aimed, {3, 0, 12}, 190},
     };
     for (const Post& post : posts) {
-        const Bystander soldier{post.look, GaitClip(post.gait, Hold::LongGun, post.carry), Gun::AssaultRifle};
+        const Bystander soldier{post.look, GaitClip(post.gait, ModelOf(post.gun).hold, post.carry), post.gun};
         Spawn([&]() -> Object& { return soldier.Build(); }, post.position + kUp * 0.015f,
               FromEuler(0, post.yaw, 0));
     }

@@ -22,7 +22,7 @@ void PostSoldiers() {
     const Post posts[] = {
         {Look::Player, Gun::DrumSubmachineGun, Gait::Stand, Carry::Ready, {-1.4f, 0, -9.3f}, 5},
         {Look::Ally, Gun::BattleRifle, Gait::Stand, Carry::Aimed, {1.4f, 0, -5.7f}, -5},
-        {Look::Ally, Gun::SideFedSubmachineGun, Gait::Crouch, Carry::Raised, {-0.05f, 0, -6.4f}, 70},
+        {Look::Ally, Gun::SideFedSubmachineGun, Gait::Crouch, Carry::Raised, {0.35f, 0, -6.3f}, 70},
         {Look::Officer, Gun::TogglePistol, Gait::Stand, Carry::Aimed, {-1.7f, 0, 5.4f}, 175},
         {Look::Rifleman, Gun::FoldingSubmachineGun, Gait::Stand, Carry::Aimed, {-1.3f, 0, 13}, 172},
         {Look::Rifleman, Gun::AssaultRifle, Gait::Crouch, Carry::Aimed, {3, 0, 12}, 190},

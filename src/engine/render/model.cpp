@@ -16,6 +16,15 @@ void Model::SetMesh(MeshPtr mesh) {
     if (live()) NoteChange();
 }
 
+void Model::MakeStatic() {
+    if (isStatic()) return;
+    const bool wasEnabled = enabled();
+    SetEnabled(false);  // The stage lists the two kinds apart.
+    mobility_ = Mobility::Static;
+    WatchObject();
+    SetEnabled(wasEnabled);
+}
+
 Bounds Model::bounds() const {
     if (meshBounds_.empty()) return {};
     const Pose& pose = object().pose();

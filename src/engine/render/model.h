@@ -18,6 +18,7 @@ public:
     const MeshPtr& mesh() const { return mesh_; }
     void SetMesh(MeshPtr mesh);
     bool isStatic() const { return mobility_ == Mobility::Static; }
+    void MakeStatic();
 
     /// Changes whenever a static model does, and is never the same for two of them.
     std::uint64_t revision() const { return revision_; }

@@ -8,6 +8,7 @@ namespace Tag {
 
 inline constexpr std::string_view Untagged = "Untagged";
 inline constexpr std::string_view Player = "Player";
+inline constexpr std::string_view BoundaryCollider = "BoundaryCollider";
 inline constexpr std::string_view SurvalianceCamera = "SurvalianceCamera";
 
 // Surfaces, which choose the effect and the mark of an impact.

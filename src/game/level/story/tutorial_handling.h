@@ -30,6 +30,7 @@ public:
     bool GameComplete = false;
     bool Dog = false;  ///< The level has the dog's step.
 
+    Ref<Object> ParentTutorialObj;  ///< Shown when the briefing ends.
     Ref<Object> EnemyForDogAttack;
     Ref<Object> EnemyForStealthAttack;
     Ref<Object> EnemyForMeeleAttack;

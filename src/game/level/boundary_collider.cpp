@@ -11,9 +11,13 @@ constexpr float kWarningSeconds = 1.5f;
 
 }  // namespace
 
-void BoundaryCollider::OnTriggerEnter(Collider& other) { Touch(other.object()); }
+void BoundaryCollider::OnTriggerEnter(Collider& other) {
+    Touch(other.object());
+}
 
-void BoundaryCollider::OnContactBegin(const Contact& contact) { Touch(contact.other.object()); }
+void BoundaryCollider::OnContactBegin(const Contact& contact) {
+    Touch(contact.other.object());
+}
 
 void BoundaryCollider::Touch(const Object& other) {
     if (object().tag() != Tag::Player || other.tag() != Tag::BoundaryCollider) return;
@@ -21,6 +25,8 @@ void BoundaryCollider::Touch(const Object& other) {
     Schedule(&BoundaryCollider::DisableText, kWarningSeconds);
 }
 
-void BoundaryCollider::DisableText() { Show(textObj, false); }
+void BoundaryCollider::DisableText() {
+    Show(textObj, false);
+}
 
 }  // namespace bw

@@ -6,7 +6,9 @@
 
 namespace bw {
 
-void CanvasHandler::OnCreate() { GameOver_bool = GameComplete_bool = GameQuit_bool = Setting_bool = false; }
+void CanvasHandler::OnCreate() {
+    GameOver_bool = GameComplete_bool = GameQuit_bool = Setting_bool = false;
+}
 
 void CanvasHandler::OnFrame() {
     if (Input::Pressed(Key::G)) {
@@ -25,6 +27,8 @@ void CanvasHandler::OnFrame() {
     }
 }
 
-void TestSceneScript::OnStart() { Clock::SetTargetFrameRate(60); }
+void TestSceneScript::OnStart() {
+    Clock::SetTargetFrameRate(60);
+}
 
 }  // namespace bw

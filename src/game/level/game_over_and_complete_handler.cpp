@@ -44,10 +44,16 @@ void GameOverAndCompleteHandler::End(Ending ending, Ref<Object> panel) {
     Show(GameCompleteCamera, true);
 }
 
-void GameOverAndCompleteHandler::DisableObj() { Show(ObjectsWhichYouWantTo_Disable, false); }
+void GameOverAndCompleteHandler::DisableObj() {
+    Show(ObjectsWhichYouWantTo_Disable, false);
+}
 
-void GameOverAndCompleteHandler::OverPanel() { Uncover(*GameOver); }
+void GameOverAndCompleteHandler::OverPanel() {
+    Uncover(*GameOver);
+}
 
-void GameOverAndCompleteHandler::CompletePanel() { Uncover(*GameComplete); }
+void GameOverAndCompleteHandler::CompletePanel() {
+    Uncover(*GameComplete);
+}
 
 }  // namespace bw

@@ -21,7 +21,9 @@ constexpr std::array<LevelSetting, kLevelCount> kSettings{{
 
 }  // namespace
 
-const LevelSetting& SettingOfLevel(int number) { return kSettings.at(number - 1); }
+const LevelSetting& SettingOfLevel(int number) {
+    return kSettings.at(number - 1);
+}
 
 std::string_view SceneOf(Environment environment) {
     constexpr std::array<std::string_view, 3> kScenes{"SuburbsEnv", "PortEnvironment", "IndustrialEnv"};

@@ -15,7 +15,9 @@ struct LevelSetting {
     float activeRange;  ///< See EnemyAI::ActiveRange.
 };
 
-constexpr bool IsLevel(int number) { return number >= 1 && number <= kLevelCount; }
+constexpr bool IsLevel(int number) {
+    return number >= 1 && number <= kLevelCount;
+}
 
 /// Throws std::out_of_range unless IsLevel.
 const LevelSetting& SettingOfLevel(int number);

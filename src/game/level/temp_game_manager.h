@@ -19,10 +19,10 @@ public:
     /// False from the level's set-up until its briefing ends.
     static inline bool CutsceneOver = false;
 
-    Ref<Object> Control;        ///< The player's root.
-    Ref<Object> cameraObj;      ///< The play camera's rig.
-    Ref<Object> MainCameraObj;  ///< Carries the main camera.
-    Ref<Object> CamObj;         ///< The camera that the slow bullet switches off.
+    Ref<Object> Control;           ///< The player's root.
+    Ref<Object> cameraObj;         ///< The play camera's rig.
+    Ref<Object> MainCameraObj;     ///< Carries the main camera.
+    Ref<Object> CamObj;            ///< The camera that the slow bullet switches off.
     Ref<Object> Env1, Env2, Env3;  ///< The roots of the suburbs, the port and the industrial area.
     /// The hidden roots of Level_1 to Level_31.
     std::array<Ref<Object>, kLevelCount> Levels;

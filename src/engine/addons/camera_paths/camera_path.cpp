@@ -14,8 +14,8 @@ public:
 /// From `b` to `c`, heading at each as its neighbours lie.
 Vec3 Curve(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
     const Vec3 leaving = (c - a) / 2.0f, arriving = (d - b) / 2.0f, span = c - b;
-    return b + t * (leaving + t * (3.0f * span - 2.0f * leaving - arriving +
-                                   t * (leaving + arriving - 2.0f * span)));
+    return b + t * (leaving +
+                    t * (3.0f * span - 2.0f * leaving - arriving + t * (leaving + arriving - 2.0f * span)));
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ public:
     float Time = 0;
 
     // Optional.
-    Ref<Object> TovrinCanvas;        ///< The touch controls.
-    Ref<Object> MainCameraObj;       ///< The play camera.
-    Ref<Sequencer> Cutscene;         ///< An opening that the briefing replaces, and destroys.
-    Ref<Object> BasicCam;            ///< A camera rig to restart.
-    Ref<Object> CutscenePathEnable;  ///< Switched on with the first line.
+    Ref<Object> TovrinCanvas;                  ///< The touch controls.
+    Ref<Object> MainCameraObj;                 ///< The play camera.
+    Ref<Sequencer> Cutscene;                   ///< An opening that the briefing replaces, and destroys.
+    Ref<Object> BasicCam;                      ///< A camera rig to restart.
+    Ref<Object> CutscenePathEnable;            ///< Switched on with the first line.
     Ref<Object> MapUnderstandingForFollowObj;  ///< Shown when the player ends the briefing himself.
 
     void NextButton();

@@ -38,6 +38,26 @@ TexturePtr ChipTexture() {
     return texture;
 }
 
+/// A hot core with uneven rays.
+TexturePtr FlashTexture() {
+    static const TexturePtr texture = [] {
+        constexpr int kSize = 64;
+        Bitmap bitmap(kSize, kSize);
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Vec2 place = (Vec2(x, y) + 0.5f) / (kSize / 2.0f) - 1.0f;
+                const float angle = std::atan2(place.y, place.x);
+                const float ray =
+                    std::pow(std::abs(std::cos(angle * 2.5f)), 6.0f) * (0.8f + 0.2f * std::sin(angle * 2));
+                const float strength = Saturate(1 - Length(place) / (0.42f + 0.58f * ray));
+                bitmap.at(x, y) = Lerp(kFlame, kWhite, strength * 1.6f).WithAlpha(Saturate(strength * 1.5f));
+            }
+        }
+        return std::make_shared<const Texture>(Texture{std::move(bitmap), false});
+    }();
+    return texture;
+}
+
 }  // namespace
 
 ParticleEmitter& AddPuffs(Object& parent, std::string name, int count, Color color, float size,
@@ -86,6 +106,7 @@ ParticleEmitter& AddSparks(Object& parent, std::string name, int count, float sp
 ParticleEmitter& AddFlash(Object& parent, std::string name, int count, float size, float seconds) {
     ParticleEmitter& flash = AddEmitter(parent, std::move(name), count);
     flash.material.blend = Blend::Additive;
+    flash.material.texture = FlashTexture();
     flash.color = kWhiteHot;
     flash.otherColor = kFlame;
     flash.size = {size * 0.7f, size};

@@ -25,9 +25,9 @@ ParticleEmitter& Forward(ParticleEmitter& emitter, float coneAngle, ParticleEmit
 }  // namespace
 
 std::vector<Ref<ParticleEmitter>> AddMuzzleFlash(Object& muzzle, float size, bool tracer) {
-    ParticleEmitter& flash = Forward(AddFlash(muzzle, "Flash", 5, 0.3f * size, 0.06f), 14, {0.5f, 6 * size});
+    ParticleEmitter& flash = Forward(AddFlash(muzzle, "Flash", 3, 0.42f * size, 0.06f), 10, {1, 7 * size});
     flash.followsObject = true;
-    AddGlow(flash, 5 * size, 0.9f);
+    AddGlow(flash, 4 * size, 0.4f);
     ParticleEmitter& smoke = AddPuffs(muzzle, "Smoke", 2, Color::Hex(0xd8d4c8, 0.22f), 0.3f * size, 0.6f);
     Forward(smoke, 10, {1, 3}).gravity = -0.8f;
 

@@ -9,7 +9,7 @@
 namespace bw {
 namespace {
 
-constexpr float kDistance = 3;
+constexpr float kDistance = 3.4f;
 constexpr float kSideways = 0.32f;
 constexpr float kFarPlane = 600;
 constexpr float kScopeFieldOfView = 16;

@@ -23,6 +23,8 @@ constexpr float kPistolRecoilPitch = 14;
 constexpr float kToeIn = 1.5f;
 constexpr float kLeanViewRight = 0.35f;
 constexpr float kLeanViewLeft = -1.45f;
+constexpr float kLowCoverViewDrop = -0.12f;
+constexpr float kCrouchViewDrop = -0.45f;
 constexpr float kLeanViewRate = 9;
 constexpr float kLowVault = 0.5f;
 constexpr float kHighVault = 1.35f;
@@ -114,7 +116,8 @@ void PlayerPoser::FollowCover() {
     const int side = atEnd ? (state.coverPercentage > 0.5f ? -1 : 1) : state.coverDirection < 0 ? -1 : 1;
     PlayerAnimation().Set("CoverSide", static_cast<float>(side));
 
-    const Vec3 view = kRight * (!atEnd ? 0 : side > 0 ? kLeanViewRight : kLeanViewLeft);
+    Vec3 view = kRight * (!atEnd ? 0 : side > 0 ? kLeanViewRight : kLeanViewLeft);
+    if (state.inCover && state.crouching) view.y = state.crouchCover ? kLowCoverViewDrop : kCrouchViewDrop;
     cameraTarget->SetLocalPosition(
         Lerp(cameraTarget->localPosition(), view, Clock::FrameTime() * kLeanViewRate));
 

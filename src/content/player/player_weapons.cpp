@@ -57,7 +57,7 @@ Weapon RigWeapon(Gun gun, const Person& person, const Holders& holders, Object& 
     Weapon weapon{.weaponID = std::string(model.id), .weaponModel = object};
     weapon.ikHolder = holders.aimed;
     weapon.IkHolderWithoutAim = holders.lowered;
-    weapon.CoverLeftHand = object.AddChild("LeftHand", leftHand.position, leftHand.rotation);
+    weapon.CoverLeftHand = object.AddChild("Support", leftHand.position, leftHand.rotation);
     weapon.bulletSpawner = object.AddChild("Muzzle", model.muzzle);
     weapon.muzzle = AddMuzzleFlash(*weapon.bulletSpawner, FlashSize(gun), !launcher);
     weapon.casingSpawner = object.AddChild("Port", model.ejectionPort);

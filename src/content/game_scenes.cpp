@@ -1,6 +1,7 @@
 #include "content/game_scenes.h"
 
 #include "content/level/practice_yard.h"
+#include "content/level/skirmish.h"
 #include "content/people/bystander.h"
 #include "content/people/human_clips.h"
 #include "content/scenery/street.h"
@@ -47,6 +48,7 @@ void BuildStreetScene() {
 
 void AddGameScenes() {
     Scenes::Add({std::string(kYardScene), BuildPracticeYard});
+    Scenes::Add({std::string(kSkirmishScene), BuildSkirmish});
     Scenes::Add({"Street", BuildStreetScene});
 }
 

@@ -3,6 +3,7 @@
 #include "content/interface/hud_widgets.h"
 #include "content/interface/widgets.h"
 #include "content/scenery/scenery.h"
+#include "content/soldiers/cover_slots.h"
 #include "engine/physics/shapes.h"
 #include "engine/ui/canvas.h"
 #include "game/common/layers.h"
@@ -76,6 +77,7 @@ Object& BuildBareCover(const CoverShape& shape) {
     AddSide(sides, shape, 0);
     AddSide(sides, shape, 180);
     AddHint(cover, shape);
+    AddSoldierSlots(cover, shape.length, shape.depth, cover.child(1));
     return cover;
 }
 

@@ -18,8 +18,8 @@ struct CoverShape {
     float metresHigh() const { return height == Height::Half ? 1.1f : 1.95f; }
 };
 
-/// A solid cover that the player can use from both sides; its look is for the caller to add as further
-/// children. Leave 2.5 m of walkable ground on either side, for the vault.
+/// A solid cover that the player and soldiers can use from both sides; its look is for the caller to add as
+/// further children. Leave 2.5 m of walkable ground on either side, for the vault.
 Object& BuildBareCover(const CoverShape& shape);
 
 /// The first two are half covers, the others full ones.

@@ -5,6 +5,7 @@
 #include "content/level/pickups.h"
 #include "content/scenery/scenery.h"
 #include "content/scenery/skies.h"
+#include "engine/navigation/navigation.h"
 #include "engine/platform/preferences.h"
 #include "game/common/preference_keys.h"
 #include "game/level/services/sound_effects_helper.h"
@@ -61,6 +62,10 @@ void BuildWalls() {
 
 Vec3 Yard::PlaceOf(Gun gun) {
     return {(static_cast<float>(gun) - (kGunCount - 1) / 2.0f) * kGunSpacing, 0.1f, -20};
+}
+
+void Yard::BakeNavigation() {
+    Navigation::Bake({.bounds = {{-kReach.x, -2, -kReach.y}, {kReach.x, 6, kReach.y}}});
 }
 
 PlayerRig BuildPracticeYard() {

@@ -21,6 +21,9 @@ Vec3 PlaceOf(Gun gun);
 /// Half the size of the walled ground.
 inline const Vec2 kReach{26, 40};
 
+/// For a scene with soldiers, once everything stands.
+void BakeNavigation();
+
 }  // namespace Yard
 
 /// A walled drill ground with both kinds of cover, targets of every surface, every pickup, and the player.

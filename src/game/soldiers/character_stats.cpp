@@ -20,6 +20,7 @@ namespace {
 constexpr float kSoldierHealth = 100;
 constexpr float kBossHealth = 300;
 constexpr float kCorpseSeconds = 40;
+constexpr float kDeathFadeSeconds = 0.12f;
 constexpr float kDebugCubeScalePerLevel = 0.05f;
 
 struct Death {
@@ -125,7 +126,7 @@ void CharacterStats::PlayDeath() {
     // One who was held still would otherwise die on his feet: nothing steps him again.
     anim->SetEnabled(true);
     anim->speed = 1;
-    anim->Play(death.state);
+    anim->FadeTo(death.state, kDeathFadeSeconds);
     if (SoundEffectsHelper::Instance) ((*SoundEffectsHelper::Instance).*death.cry)();
 }
 

@@ -213,7 +213,7 @@ void ApplyHitRules(HandleShooting& firearm, const Hit& hit, float damage) {
         HitGunner(struck);
     } else if (struck.name() == "Head") {
         HitHead(struck);
-    } else if (struck.tag() == Tag::Flesh && owner) {
+    } else if (struck.tag() == Tag::Flesh && owner && struck.name() != "EnemyBack") {
         HitLimb(*owner, damage);
     } else if (struck.layer() == Layer::NoiseSurface) {
         MakeNoise(hit.point, kNoiseSurfaceRange, PlayerRecord(), firearm.object());

@@ -7,6 +7,7 @@
 #include "content/game_scenes.h"
 #include "engine/audio/sound_output.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
@@ -33,7 +34,7 @@ void Play(const Options& options) {
 
     DrawList interface;
     FramePacer pacer;
-    for (;;) {
+    while (!Device::QuitRequested()) {
         const float seconds =
             pacer.WaitForFrame(Input::HasFocus() ? Clock::TargetFrameRate() : kUnfocusedFrameRate);
         if (!window.PumpEvents()) return;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -24,6 +26,8 @@ struct Bitmap {
     void Paste(const Bitmap& source, int x, int y);
     /// Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::string& path) const;
+    /// From the bytes of a file; none when they are no picture.
+    static std::optional<Bitmap> DecodePng(std::string_view bytes);
 };
 
 }  // namespace bw

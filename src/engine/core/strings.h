@@ -12,6 +12,9 @@ std::string ToText(std::integral auto value) { return std::to_string(value); }
 inline std::string ToText(char value) { return std::string(1, value); }
 inline std::string ToText(std::string_view value) { return std::string(value); }
 
+/// Without the white space at its ends.
+std::string_view Trimmed(std::string_view text);
+
 /// The texts of all the arguments, one after another.
 std::string Concat(const auto&... pieces) {
     std::string text;

@@ -1,0 +1,107 @@
+#include "game/level/services/localize.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/resources.h"
+#include "engine/text/arabic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/roster.h"
+#include "game/common/preference_keys.h"
+
+namespace bw {
+namespace {
+
+std::string WithLineBreaks(std::string text) {
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
+        text.replace(at, 2, "\n");
+    }
+    return text;
+}
+
+}  // namespace
+
+bool Localize::LoadFile(std::string_view language) {
+    const std::string name = Concat(STR_LOCALIZATION_PREFIX, language, ".txt");
+    std::string path = Resources::PathOf(name);
+    if (path == loadedPath_) return true;  // Every text asks each time it is shown.
+
+    const std::optional<std::string> contents = Resources::Read(name);
+    if (!contents) return false;
+    CurrentLanguageStrings = ParseLanguageFile(*contents, path);
+    loadedPath_ = std::move(path);
+    return true;
+}
+
+void Localize::LoadLanguage(std::string_view name) {
+    if (Trimmed(name).empty()) return;
+    currentLanguage = name;
+    if (LoadFile(currentLanguage)) return;
+
+    Log::WarningOnce("Missing locale '", currentLanguage, "', loading English.");
+    currentLanguage = NameOf(Language::English);
+    if (LoadFile(currentLanguage)) return;
+    Log::WriteOnce(Log::Level::Error, Concat("Locale Language '", currentLanguage, "' not found!"));
+}
+
+Language Localize::PlayerLanguage() {
+    return static_cast<Language>(Preferences::ReadInt(Pref::Locale, static_cast<int>(Device::UserLanguage())));
+}
+
+void Localize::SetPlayerLanguage(Language language) {
+    const int number = static_cast<int>(language);
+    if (Preferences::ReadInt(Pref::Locale, ~number) == number) return;  // Saving waits for the disk.
+    Preferences::WriteInt(Pref::Locale, number);
+    Preferences::Save();
+}
+
+void Localize::SetCurrentLanguage(Language language) {
+    LoadLanguage(NameOf(language));
+    curLanguage = currentLanguage;
+    SetPlayerLanguage(language);
+    for (const Ref<Localize>& shown : Roster<Localize>::Live()) shown->UpdateLocale();
+}
+
+std::string Localize::GetLocalizedString(std::string_view key) {
+    const auto found = CurrentLanguageStrings.find(key);
+    return found != CurrentLanguageStrings.end() ? found->second : std::string();
+}
+
+std::string Localize::LocalizeText(std::optional<std::string> key) {
+    localizationKey = key.value_or("");
+    const std::string shown = UpdateLocale2();
+    return key ? shown : "EMPTY STRING";
+}
+
+std::string Localize::UpdateLocale2() {
+    text = Get<Label>();
+    curLanguage = currentLanguage;
+    UpdateLocale();
+    return text->text();
+}
+
+void Localize::UpdateLocale() {
+    if (!text || localizationKey.empty()) return;
+    const auto found = CurrentLanguageStrings.find(localizationKey);
+    if (found == CurrentLanguageStrings.end()) return;
+    const std::string lines = WithLineBreaks(found->second);
+    text->SetText(currentLanguage == NameOf(Language::Arabic) ? PrepareArabic(lines) : lines);
+}
+
+void Localize::UpdateCurrentLanguage() {
+    SetCurrentLanguage(PlayerLanguage());
+    UpdateLocale();
+}
+
+void Localize::OnCreate() {
+    Roster<Localize>::Join(*this);
+    text = Get<Label>();
+    if (!std::exchange(currentLanguageHasBeenSet, true)) SetCurrentLanguage(PlayerLanguage());
+    UpdateLocale();
+}
+
+void Localize::OnPhysicsStep() {
+    if (std::exchange(UpdateLanguage, false)) UpdateCurrentLanguage();
+}
+
+}  // namespace bw

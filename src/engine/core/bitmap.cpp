@@ -21,7 +21,8 @@ void Bitmap::SavePng(const std::string& path) const {
     const auto write = [](void* stream, void* bytes, int count) {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
     };
-    const bool encoded = stbi_write_png_to_func(write, &file, width, height, 4, pixels.data(), width * 4) != 0;
+    const bool encoded =
+        stbi_write_png_to_func(write, &file, width, height, 4, pixels.data(), width * 4) != 0;
     if (!encoded || !file.flush()) throw std::runtime_error("cannot write " + path);
 }
 
@@ -32,7 +33,8 @@ std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes) {
     const std::unique_ptr<void, void (*)(void*)> owner(decoded, stbi_image_free);
     if (!decoded) return std::nullopt;
     Bitmap bitmap(size.x, size.y);
-    std::copy_n(decoded, bitmap.pixels.size() * sizeof(Rgba8), reinterpret_cast<stbi_uc*>(bitmap.pixels.data()));
+    std::copy_n(decoded, bitmap.pixels.size() * sizeof(Rgba8),
+                reinterpret_cast<stbi_uc*>(bitmap.pixels.data()));
     return bitmap;
 }
 

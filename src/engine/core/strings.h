@@ -8,9 +8,15 @@ namespace bw {
 
 /// Up to seven significant digits; a whole number has no decimals.
 std::string ToText(double value);
-std::string ToText(std::integral auto value) { return std::to_string(value); }
-inline std::string ToText(char value) { return std::string(1, value); }
-inline std::string ToText(std::string_view value) { return std::string(value); }
+std::string ToText(std::integral auto value) {
+    return std::to_string(value);
+}
+inline std::string ToText(char value) {
+    return std::string(1, value);
+}
+inline std::string ToText(std::string_view value) {
+    return std::string(value);
+}
 
 /// Without the white space at its ends.
 std::string_view Trimmed(std::string_view text);

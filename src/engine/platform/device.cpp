@@ -1,8 +1,8 @@
 #include "engine/platform/device.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
+
+#include <unistd.h>
 
 #include "engine/scene/world.h"
 

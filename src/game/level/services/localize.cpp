@@ -45,7 +45,8 @@ void Localize::LoadLanguage(std::string_view name) {
 }
 
 Language Localize::PlayerLanguage() {
-    return static_cast<Language>(Preferences::ReadInt(Pref::Locale, static_cast<int>(Device::UserLanguage())));
+    return static_cast<Language>(
+        Preferences::ReadInt(Pref::Locale, static_cast<int>(Device::UserLanguage())));
 }
 
 void Localize::SetPlayerLanguage(Language language) {

@@ -44,7 +44,7 @@ Ref<Kind> Hands::FindUsable() {
 }
 
 bool Hands::Hold(std::string_view control) {
-    if (!held_ || held_->name() != control || !Ui::Usable(*held_)) held_ = Find(control);
+    held_ = Find(control);
     return static_cast<bool>(held_);
 }
 

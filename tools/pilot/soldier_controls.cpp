@@ -27,6 +27,12 @@ Ray LineOfFire() {
     return {view.position(), view.forward()};
 }
 
+Vec3 EyeWhenFacing(Vec3 point) {
+    const Ray line = LineOfFire();
+    const Quat swing = LookAlong(Flat(point - line.origin)) * Inverse(LookAlong(Flat(line.direction)));
+    return Position() + swing * (line.origin - Position());
+}
+
 float AimAt(Hands& hands, Vec3 point) {
     const Ray line = LineOfFire();
     const Vec3 wanted = ToEuler(LookAlong(point - line.origin));

@@ -1,0 +1,17 @@
+#include "pilot/pilot.h"
+
+#include "pilot/on_foot/infantry.h"
+
+namespace bw {
+
+void Pilot::LearnToFight() { Learn(std::make_unique<Infantry>()); }
+
+void Pilot::Act() {
+    hands_.Rest();  // A finger stays down only for as long as a skill goes on asking for it.
+    for (const auto& skill : skills_) {
+        if (skill->Play(hands_)) break;
+    }
+    hands_.Act();
+}
+
+}  // namespace bw

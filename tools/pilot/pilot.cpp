@@ -4,7 +4,9 @@
 
 namespace bw {
 
-void Pilot::LearnToFight() { Learn(std::make_unique<Infantry>()); }
+void Pilot::LearnToFight() {
+    Learn(std::make_unique<Infantry>());
+}
 
 void Pilot::Act() {
     hands_.Rest();  // A finger stays down only for as long as a skill goes on asking for it.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "pilot/skill.h"
 
 namespace bw {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/rng.h"
 

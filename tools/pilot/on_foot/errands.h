@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "pilot/on_foot/targets.h"
 
 namespace bw {

@@ -17,7 +17,9 @@ constexpr float kEngagedBonus = 12;
 constexpr float kRethinkSeconds = 0.5f;
 constexpr float kFarAhead = 60;
 
-bool InControl(Hands& hands) { return PlayerControl::Instance && !PlayerControl::Instance->Car && hands.Find("Stick"); }
+bool InControl(Hands& hands) {
+    return PlayerControl::Instance && !PlayerControl::Instance->Car && hands.Find("Stick");
+}
 
 }  // namespace
 
@@ -45,9 +47,11 @@ std::optional<Infantry::Mark> Infantry::ChooseMark(const std::vector<Target>& ta
     float bestScore = kInfinity;
     for (const Target& target : targets) {
         const float distance = Distance(target.object->position(), OnFoot::Position());
-        const float score = distance - (target.threat ? kThreatBonus : 0) - (target.object == engaged_ ? kEngagedBonus : 0);
+        const float score =
+            distance - (target.threat ? kThreatBonus : 0) - (target.object == engaged_ ? kEngagedBonus : 0);
         if (distance > kEngageRange || score >= bestScore) continue;
-        if (const std::optional<Vec3> point = VisiblePoint(target, OnFoot::EyeWhenFacing(target.points.front()))) {
+        if (const std::optional<Vec3> point =
+                VisiblePoint(target, OnFoot::EyeWhenFacing(target.points.front()))) {
             best = Mark{&target, *point};
             bestScore = score;
         }
@@ -65,7 +69,8 @@ void Infantry::Shoot(Hands& hands, const Mark& mark) {
 
 void Infantry::Travel(Hands& hands, Vec3 goal) {
     const Vec3 next = wayfinder_.NextPoint(OnFoot::Position(), goal);
-    OnFoot::AimAt(hands, OnFoot::LineOfFire().origin + Normalized(Flat(next - OnFoot::Position())) * kFarAhead);
+    OnFoot::AimAt(hands,
+                  OnFoot::LineOfFire().origin + Normalized(Flat(next - OnFoot::Position())) * kFarAhead);
     if (StateManager::Instance->inCover) return hands.Steer({0, -1});
     OnFoot::SteerToward(hands, next);
 }
@@ -74,7 +79,8 @@ void Infantry::TendWeapon(Hands& hands, bool fighting) {
     const WeaponManager::WeaponReferenceBase& weapon = *WeaponManager::Instance->currentWeapon;
     const WeaponManager::WeaponStats& stats = weapon.weaponStats;
     if (hands.Tap("Refill") || StateManager::Instance->Reloading) return;
-    const bool wanted = stats.curBullets == 0 || (!fighting && stats.curBullets * 2 < stats.maxBullets && weapon.carryingAmmo > 0);
+    const bool wanted = stats.curBullets == 0 ||
+                        (!fighting && stats.curBullets * 2 < stats.maxBullets && weapon.carryingAmmo > 0);
     if (wanted) hands.Tap("Reload");
 }
 

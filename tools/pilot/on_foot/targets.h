@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "engine/scene/object.h"
 
 namespace bw {

@@ -72,11 +72,12 @@ void AddSlowMotionSounds(Object& owner) {
     sounds.Out = add("Out", Sfx::SlowMotionOut);
 }
 
-/// Casings meet only the ground, and sensors have no business with each other or with scenery.
+/// Casings meet only the ground, and sensors have no business with each other, rockets or scenery.
 void SetLayerRules() {
     for (int layer = 0; layer < kLayerCount; ++layer) {
         Physics::SetLayersMeet(Layer::Casing, layer, layer == Layer::Scenery || layer == Layer::Default);
     }
+    Physics::SetLayersMeet(Layer::Sensor, Layer::Rocket, false);
     Physics::SetLayersMeet(Layer::Sensor, Layer::Sensor, false);
     Physics::SetLayersMeet(Layer::Sensor, Layer::Scenery, false);
 }

@@ -31,8 +31,8 @@ PlayCamera BuildPlayCamera(Object& target) {
     Object& camera = AddCamera(pivot, "Main Camera", kForward * -kDistance);
     camera.SetTag(kMainCameraTag);
     auto& collision = camera.Add<CameraCollision>();
-    collision.obstacles =
-        LayerMask::AllBut({Layer::Sensor, Layer::PlayerSide, Layer::Casing, Layer::EnemySoldier});
+    collision.obstacles = LayerMask::AllBut(
+        {Layer::Sensor, Layer::PlayerSide, Layer::Casing, Layer::Rocket, Layer::EnemySoldier});
     collision.detectionRadius = 0.22f;
     collision.zoomDistance = 2;
     collision.maxZoomOut = 2;

@@ -1,5 +1,6 @@
 #include "content/player/player_graph.h"
 
+#include "content/explosives/chores.h"
 #include "content/people/human_clips.h"
 #include "content/people/human_skeleton.h"
 #include "game/player/animation/animation_control.h"
@@ -100,6 +101,7 @@ void AddBodyLayer(Graph& graph) {
     body.Add("Locomotion", ByHold(Locomotion)).With<CanMoveBehaviour>().With<OnGround>();
     AddDiveStates(body);
     AddCoverStates(body);
+    AddChoreStates(body);
     body.states.front().To("Falling", {IsOff("OnGround")}, 0.25f);
     body.Add("Falling", Acting(Action::Fall)).With<NotOnGround>().To("Locomotion", {IsOn("OnGround")}, 0.12f);
 

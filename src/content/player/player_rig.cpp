@@ -42,7 +42,8 @@ constexpr float kClearance = 0.02f;
 constexpr float kAutoAimRange = 30;
 /// Before the soldiers' scheduler, which looks for him when it starts.
 constexpr int kHubOrder = -10;
-constexpr LayerMask kShootable = LayerMask::AllBut({Layer::Sensor, Layer::PlayerSide, Layer::Casing});
+constexpr LayerMask kShootable =
+    LayerMask::AllBut({Layer::Sensor, Layer::PlayerSide, Layer::Casing, Layer::Rocket});
 
 /// The root with its two follow points, its collider and its body.
 Object& MakeRoot(Vec3 position, float yaw) {

@@ -2,6 +2,7 @@
 
 #include "content/effects/emitters.h"
 #include "content/effects/shot_effects.h"
+#include "content/explosives/rocket.h"
 #include "content/people/human_skeleton.h"
 #include "content/player/gun_table.h"
 #include "content/player/player_poser.h"
@@ -90,6 +91,7 @@ void RigWeapons(const Person& person, WeaponManager& weapons, HandleShooting& fi
     }
 
     Object& launcherMuzzle = *weapons.Weapons[static_cast<int>(Gun::RocketLauncher)].bulletSpawner;
+    firearm.RPGTemplate = BuildFlyingRocket;
     firearm.RPGModel = launcherMuzzle.AddChild("Rocket").Add<Model>(RocketMesh()).object();
 }
 

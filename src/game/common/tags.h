@@ -10,6 +10,8 @@ inline constexpr std::string_view Untagged = "Untagged";
 inline constexpr std::string_view Player = "Player";
 inline constexpr std::string_view BoundaryCollider = "BoundaryCollider";
 inline constexpr std::string_view SurvalianceCamera = "SurvalianceCamera";
+inline constexpr std::string_view Tank = "Tank";
+inline constexpr std::string_view Flak88 = "Flak88";
 
 // Surfaces, which choose the effect and the mark of an impact.
 inline constexpr std::string_view Stone = "Stone";

@@ -37,6 +37,8 @@ void Wreck(const Object& struck) {
     if (const Ref<PlayerHealth> player = struck.Get<PlayerHealth>()) {
         player->HealthBar->SetFill(0);
         player->Died();
+    } else if (const Ref<RagdollEnable> gunner = struck.Get<RagdollEnable>()) {
+        KillGunner(*gunner);  // Before his record, which alone would leave him firing.
     } else if (const Ref<CharacterStats> record = struck.Get<CharacterStats>()) {
         AlarmStep(struck, kWreckAlarmRange);
         HealthStep(*record, -1);
@@ -45,9 +47,7 @@ void Wreck(const Object& struck) {
     } else if (const Ref<DestroyTank> tank = struck.Get<DestroyTank>()) {
         tank->DestroyedTank();
         if (const Ref<RagdollEnable> crew = struck.GetInTree<RagdollEnable>(Hidden::Include))
-            crew->EnableRagdoll();
-    } else if (const Ref<RagdollEnable> figure = struck.Get<RagdollEnable>()) {
-        figure->EnableRagdoll();
+            KillGunner(*crew);
     }
 }
 

@@ -213,8 +213,7 @@ void HandleShooting::ShootRocket() {
     if (!FireEnabled || !weapon().IsLauncher() || curBullets < 1) return;
     RPGModel->SetActive(false);
     Flash(muzzle);
-    if (RPGTemplate)
-        Spawn(RPGTemplate, weapon().bulletSpawner->position(), weapon().bulletSpawner->rotation());
+    Spawn(RPGTemplate, weapon().bulletSpawner->position(), weapon().bulletSpawner->rotation());
     emptyGun = false;
     characterAudioManager->gunSounds = GunSound;
     characterAudioManager->PlayGunSound();

@@ -21,7 +21,6 @@
 #include "game/soldiers/enemies_manager.h"
 #include "game/soldiers/enemy_ai.h"
 #include "game/soldiers/sentries/survalance_camera.h"
-#include "game/soldiers/sentries/turret.h"
 
 namespace bw {
 namespace {
@@ -35,7 +34,6 @@ constexpr float kTankerBlastRadius = 40;
 constexpr float kTankerCompletionDelay = 3;
 constexpr float kNoiseSurfaceRange = 10;
 constexpr float kHeadShotBannerSeconds = 2;
-constexpr float kGunnerCorpseSeconds = 14;
 
 /// The record on `object`, unless he is dead.
 Ref<CharacterStats> Alive(Ref<Object> object) {
@@ -130,16 +128,8 @@ void HitHeadBone(HandleShooting& firearm, CharacterStats& victim) {
 }
 
 void HitGunner(Object& gunner) {
-    const bool counted = gunner.layer() == Layer::CountedGunner;
-    counted ? AutoAimStep() : AutoAimStepIfLocked(gunner);
-    if (const Ref<Object> turret = Ancestor(gunner, 2)) DestroyComponent(turret->Get<Turret>());
-    gunner.Get<RagdollEnable>()->EnableRagdoll();
-    if (const Ref<CharacterStats> record = gunner.Get<CharacterStats>()) {
-        ObjectiveStep(*record);
-        if (counted) GunnerCounterStep(*record);
-    }
-    MinimapStep(gunner, MinimapItems::MapElseRadar);
-    Destroy(gunner, kGunnerCorpseSeconds);
+    gunner.layer() == Layer::CountedGunner ? AutoAimStep() : AutoAimStepIfLocked(gunner);
+    KillGunner(*gunner.Get<RagdollEnable>());
 }
 
 void HitHead(Object& head) {

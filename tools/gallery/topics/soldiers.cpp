@@ -1,4 +1,7 @@
+#include "content/hud/objective_panel.h"
+#include "content/level/practice_yard.h"
 #include "content/level/skirmish.h"
+#include "game/level/objectives/objective_counters.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "gallery/catalogue.h"
@@ -82,7 +85,17 @@ Bitmap ShootFight(Studio& studio) {
     return studio.Shoot();
 }
 
+void BuildObjectives() {
+    BuildPracticeYard();
+    ObjectivePanel objectives;
+    objectives.AddLine("Blow up the fuel depot", ObjectivePanel::TickPlace::First).tick->SetActive(true);
+    objectives.Track(Object::Make("Squad").Add<EnemyCount>(), "Kill all enemies");
+    objectives.Track(Object::Make("Cameras").Add<CameraCount>(), "Destroy the cameras", Icon::Camera);
+    objectives.AddTimer(185);
+}
+
 const Topic kSoldiers([](Catalogue& catalogue) {
+    catalogue.AddScreen("soldiers/objectives", BuildObjectives);
     catalogue.Add("soldiers/patrol", ShootPatrol);
     catalogue.Add("soldiers/firing", ShootFiring);
     catalogue.Add("soldiers/deaths", ShootDeaths);

@@ -21,7 +21,8 @@ TEST_F(Skirmish, TheSquadPatrolsUntilThePlayerComesAndThenKillsHimInTheOpen) {
     const Vec3 start = soldiers.front()->object().position();
     Play(8);
     EXPECT_GT(Distance(soldiers.front()->object().position(), start), 4);
-    for (const Ref<EnemyAI>& soldier : soldiers) EXPECT_FALSE(soldier->charStats->alert) << soldier->object().name();
+    for (const Ref<EnemyAI>& soldier : soldiers)
+        EXPECT_FALSE(soldier->charStats->alert) << soldier->object().name();
 
     WalkTo({3.5f, 0, 12});
     WalkTo({3.5f, 0, 19});

@@ -64,7 +64,8 @@ TEST_F(SoldierBody, BodyHeadAndBackKillsEachCountOnceAndACorpseOnlyBleeds) {
         EXPECT_TRUE(hit && hit->object->IsWithin(corpse->object()) && hit->object->tag() == "Flesh");
         ShootAt(wound);
         ShootAt(corpse->Head->position());
-        EXPECT_FALSE(Physics::CastLine(corpse->object().PointToWorld({0, 1.2f, -1}), corpse->object().PointToWorld({0, 1.2f, 1})));
+        EXPECT_FALSE(Physics::CastLine(corpse->object().PointToWorld({0, 1.2f, -1}),
+                                       corpse->object().PointToWorld({0, 1.2f, 1})));
     }
     EXPECT_EQ(left, 0);
     EXPECT_EQ(Preferences::ReadFloat(Pref::Points), 25);
@@ -74,17 +75,20 @@ TEST_F(SoldierBody, BodyHeadAndBackKillsEachCountOnceAndACorpseOnlyBleeds) {
 TEST_F(SoldierBody, HeadTrunkAndBackCanBeHitInEveryStance) {
     for (const SoldierKind kind : {SoldierKind::Rifleman, SoldierKind::Officer}) {
         for (const bool crouched : {false, true}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << (crouched ? " crouched" : " standing"));
+            SCOPED_TRACE(testing::Message()
+                         << static_cast<int>(kind) << (crouched ? " crouched" : " standing"));
             EnemyAI& soldier = Post({.kind = kind, .position = {0, 0, 12}});
             Pin(soldier);
             soldier.charStats->crouch = soldier.charStats->alert = crouched;
             Play(2);
             const Object& root = soldier.object();
             const auto struck = [&](float side, Vec3 mark) {
-                const auto hit = Physics::CastRay({root.PointToWorld({0, 1.7f, 8 * side}), mark - root.PointToWorld({0, 1.7f, 8 * side})});
+                const auto hit = Physics::CastRay(
+                    {root.PointToWorld({0, 1.7f, 8 * side}), mark - root.PointToWorld({0, 1.7f, 8 * side})});
                 return hit ? hit->object->name() : "";
             };
-            for (const float side : {1.0f, -1.0f}) EXPECT_EQ(struck(side, soldier.Head->position() + kUp * 0.03f), "Head");
+            for (const float side : {1.0f, -1.0f})
+                EXPECT_EQ(struck(side, soldier.Head->position() + kUp * 0.03f), "Head");
             EXPECT_EQ(struck(1, root.position() + kUp), root.name());  // Where automatic aiming looks.
             EXPECT_EQ(struck(-1, root.child(0).position()), "EnemyBack");
             Destroy(soldier.object());
@@ -93,8 +97,10 @@ TEST_F(SoldierBody, HeadTrunkAndBackCanBeHitInEveryStance) {
 }
 
 TEST_F(SoldierBody, DeathsTakeTurnsEndOnTheGroundAndAreClearedAway) {
-    const std::pair<bool, const char*> deaths[] = {{false, "death_from_back_headshot"}, {false, "death_from_front_headshot"},
-                                                   {false, "death_from_the_back"}, {true, "CrouchDeath"},
+    const std::pair<bool, const char*> deaths[] = {{false, "death_from_back_headshot"},
+                                                   {false, "death_from_front_headshot"},
+                                                   {false, "death_from_the_back"},
+                                                   {true, "CrouchDeath"},
                                                    {false, "death_from_front_headshot"}};
     const size_t objects = RootObjects().size();
     for (const auto& [crouched, state] : deaths) {

@@ -53,7 +53,8 @@ TEST_F(Combat, FiresBurstsWithSoundAndTheGunOnTargetAndAlarmsAComrade) {
 }
 
 TEST_F(Combat, ABurstIsHeldWhileNobodyMayShoot) {
-    const AttackBehavior& combat = *Post({.position = {0, 0, 10}, .yaw = 180, .orders = Orders::Hold}).attackBehavior;
+    const AttackBehavior& combat =
+        *Post({.position = {0, 0, 10}, .yaw = 180, .orders = Orders::Hold}).attackBehavior;
     EnemiesManager::EnemyCanShoot = false;
     Play(5);
     EXPECT_TRUE(combat.startShooting);

@@ -19,7 +19,8 @@ protected:
         return behaviour;
     }
     template <class Behaviour>
-    bool RunUntil(Behaviour& behaviour, void (Behaviour::*step)(), const std::function<bool()>& done, float seconds) {
+    bool RunUntil(Behaviour& behaviour, void (Behaviour::*step)(), const std::function<bool()>& done,
+                  float seconds) {
         return PlayUntil([&] { return (behaviour.*step)(), done(); }, seconds);
     }
     static Object& Place(Vec3 position) {
@@ -34,7 +35,9 @@ TEST_F(Dormant, AnAlertTurnsHimToThePointAndThenChangesHisState) {
     auto& alert = Carrying<AlertBehaviorMain>();
     alert.alertLogic = {"AI_State_Normal"};
     soldier->pointOfInterest = {9, 0, 30};
-    EXPECT_TRUE(RunUntil(alert, &AlertBehaviorMain::AlertBehaviourMain, [&] { return soldier->aiStates == State::patrol; }, 3.3f));
+    EXPECT_TRUE(RunUntil(
+        alert, &AlertBehaviorMain::AlertBehaviourMain, [&] { return soldier->aiStates == State::patrol; },
+        3.3f));
     EXPECT_TRUE(Near(soldier->object().forward(), kRight, 0.01f));
 }
 
@@ -44,10 +47,13 @@ TEST_F(Dormant, ASearchVisitsAHidingSpotAndThenAPlaceOfInterest) {
     Object& spot = Place({6, 0, 34});
     spot.Add<SphereShape>().SetTrigger(true);
     spot.Add<HidingSpot>();
-    EXPECT_TRUE(RunUntil(search, &SearchBehavior::SearchBehaviour, [&] { return IsNear(spot.position()); }, 10));
+    EXPECT_TRUE(RunUntil(
+        search, &SearchBehavior::SearchBehaviour, [&] { return IsNear(spot.position()); }, 10));
 
     search.targetLocation = {-3, 0, 34};
-    EXPECT_TRUE(RunUntil(search, &SearchBehavior::SearchTargetLocationOrBody, [&] { return soldier->aiStates == State::patrol; }, 25));
+    EXPECT_TRUE(RunUntil(
+        search, &SearchBehavior::SearchTargetLocationOrBody,
+        [&] { return soldier->aiStates == State::patrol; }, 25));
     EXPECT_TRUE(IsNear(search.targetLocation));
 }
 
@@ -59,9 +65,11 @@ TEST_F(Dormant, ARetreatRaisesTheAlarmAndEndsAtAnExit) {
         RetreatActionsBase{.retreatPosition = Place({4, 0, 34}), .reinforcements = {reserve}})};
     retreat.exitLevelPositions = {Place({-20, 0, 0}), Place({8, 0, 36})};
 
-    EXPECT_TRUE(RunUntil(retreat, &RetreatBehavior::RetreatAction, [&] { return reserve.charStats->alert; }, 10));
+    EXPECT_TRUE(RunUntil(
+        retreat, &RetreatBehavior::RetreatAction, [&] { return reserve.charStats->alert; }, 10));
     soldier->AI_State_OnAlert_RunListOfBehaviours();
-    EXPECT_TRUE(RunUntil(retreat, &RetreatBehavior::RetreatAction, [&] { return !soldier->object().active(); }, 10));
+    EXPECT_TRUE(RunUntil(
+        retreat, &RetreatBehavior::RetreatAction, [&] { return !soldier->object().active(); }, 10));
     EXPECT_TRUE(IsNear({8, 0, 36}));
 }
 

@@ -1,12 +1,12 @@
 #include "content/level/practice_yard.h"
 #include "content/soldiers/waypoint.h"
 #include "engine/animation/animation_controller.h"
+#include "engine/physics/shapes.h"
 #include "game/player/state_manager.h"
 #include "game/soldiers/behaviours/common_behavior.h"
 #include "game/soldiers/senses/allies_behavior.h"
 #include "game/soldiers/senses/point_of_interest.h"
 #include "game/soldiers/sentries/turret.h"
-#include "engine/physics/shapes.h"
 #include "support/soldier_test.h"
 
 namespace bw {
@@ -38,8 +38,10 @@ TEST_F(Patrol, GoesRoundOrBackAndForth) {
 }
 
 TEST_F(Patrol, EveryGestureEndsAndGivesTheArmsBack) {
-    for (const Gesture gesture : {Gesture::Search, Gesture::Signal, Gesture::Talk, Gesture::WipeBrow, Gesture::Stretch}) {
-        const PatrolStop post{.position = {0, 0, 30}, .looksAt = Vec3{9, 0, 30}, .gesture = gesture, .stays = true};
+    for (const Gesture gesture :
+         {Gesture::Search, Gesture::Signal, Gesture::Talk, Gesture::WipeBrow, Gesture::Stretch}) {
+        const PatrolStop post{
+            .position = {0, 0, 30}, .looksAt = Vec3{9, 0, 30}, .gesture = gesture, .stays = true};
         const EnemyAI& soldier = Post({.position = post.position, .route = {post, {{0, 0, 36}}}});
         AnimationController& anim = *soldier.Get<AnimationController>();
         ASSERT_TRUE(PlayUntil([&] { return anim.StateName(1) == StateOf(gesture); }, 2));

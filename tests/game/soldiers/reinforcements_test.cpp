@@ -11,7 +11,8 @@ protected:
     const Reinforcements kThree{{{-4, 0, 36}, {0, 0, 36}, {4, 0, 36}}, 2};
 
     static int Newcomers() {
-        return static_cast<int>(std::ranges::count_if(FindAll<EnemyAI>(), [](auto brain) { return brain->Clone; }));
+        return static_cast<int>(
+            std::ranges::count_if(FindAll<EnemyAI>(), [](auto brain) { return brain->Clone; }));
     }
 };
 
@@ -54,7 +55,9 @@ TEST_F(Spawning, AVolumeAnswersThePlayerOnce) {
 }
 
 TEST_F(Spawning, ASpawnerSendsAWholeWaveEachTimeItIsArmed) {
-    auto& spawner = *Spawn([]() -> Object& { return BuildSpawner({0, 0, 36}, 3, 0.5f); }).Get<InstantiateEnemies>();
+    auto& spawner = *Spawn([]() -> Object& {
+                         return BuildSpawner({0, 0, 36}, 3, 0.5f);
+                     }).Get<InstantiateEnemies>();
     for (const int expected : {3, 6}) {
         spawner.InstantiateEnemy = true;
         Play(4);

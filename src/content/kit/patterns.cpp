@@ -71,7 +71,7 @@ Color Brick(Vec2 uv) {
     const Block block = BlockAt(uv, {8, 22});
     const float grime = 1 + 0.3f * Mottle(uv, {3, 3}, 3, 1) + 0.08f * Speckle(uv);
     const Color brick =
-        Color{0.8f, 0.52f + 0.1f * block.hue, 0.44f + 0.06f * block.hue}.Shaded(1 + 0.34f * block.tone);
+        Color{0.74f, 0.5f + 0.1f * block.hue, 0.42f + 0.06f * block.hue}.Shaded(1 + 0.34f * block.tone);
     return Lerp(Color{0.8f, 0.72f, 0.66f}, brick, Fraction(0.03f, 0.12f, block.edge)).Shaded(grime);
 }
 

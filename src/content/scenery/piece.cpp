@@ -15,7 +15,7 @@ struct RoleSettings {
 
 /// In the order of the enumeration.
 constexpr std::array<RoleSettings, 5> kRoles{
-    {{kInfinity, true}, {kInfinity, false}, {60, true}, {28, false}, {70, false}}};
+    {{kInfinity, true}, {kInfinity, false}, {55, false}, {28, false}, {60, false}}};
 
 void AddModel(Object& root, const std::shared_ptr<const Piece>& piece, const Piece::Part& part) {
     const bool stain = part.role == Role::Stain;

@@ -21,8 +21,8 @@ enum class Substance { Stone, Wood, Dirt, Metal, Glass };
 enum class Role {
     Body,    ///< From any distance, with a shadow.
     Floor,   ///< From any distance, and casts none.
-    Detail,  ///< Left out in the distance.
-    Fine,    ///< Only close by, and casts no shadow.
+    Detail,  ///< Left out in the distance, and casts no shadow.
+    Fine,    ///< The same, and only close by.
     Stain,   ///< See-through, on the surface behind it.
 };
 

@@ -107,12 +107,12 @@ void PieceBuilder::Grid(IVec2 cells, const std::function<Vertex(Vec2)>& vertexAt
     Append(grid);
 }
 
-void PieceBuilder::Blot(Pattern pattern, Color color, Vec3 center, Vec2 radii) {
-    Outline inner;
+void PieceBuilder::Blot(Pattern pattern, Color color, Vec3 center, Vec2 radii, float crispness) {
+ Outline inner;
     Outline outer;
     for (const Vec2& point : Oval(radii, 12)) {
         outer.push_back(point * rng.Float(0.7f, 1.15f));
-        inner.push_back(outer.back() * rng.Float(0.35f, 0.7f));
+        inner.push_back(outer.back() * Lerp(rng.Float(0.35f, 0.7f), 1, crispness));
     }
     AddFadingPatch(pattern, color, center, inner, outer);
 }

@@ -8,10 +8,10 @@ Vec3 InSky(float compassDegrees, float elevationDegrees) {
 }
 
 Atmosphere Morning() {
-    return {.sun = {InSky(235, 36), {0.68f, 0.56f, 0.36f}},
+    return {.sun = {InSky(235, 36), {0.62f, 0.53f, 0.38f}},
             .ambient = {{0.62f, 0.68f, 0.8f}, {0.52f, 0.5f, 0.5f}},
             .fog = {.color = Color::Hex(0xCFD8D6), .start = 20, .end = 620},
-            .sky = {.zenith = Color::Hex(0x5A8CC2), .cloudCover = 0.42f}};
+            .sky = {.zenith = Color::Hex(0x6089B5), .cloudCover = 0.42f}};
 }
 
 Atmosphere Overcast() {

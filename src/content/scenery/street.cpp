@@ -75,7 +75,7 @@ const std::vector<Placing> kNorthWest{
     {"tree", {-19, 0, 20}, 0, 3},
     {"tree", {-8.2f, 0, 32.3f}, 200, 0, {4.5f, 6.5f, 4.5f}},
     {"pine", {-34, 0, 18}},
-    {"telegraph-line", {-4.7f, kPavement, -8}, kEast, 0, {100, 0, 0}},
+    {"telegraph-line", {-4.7f, kPavement, 6}, kEast, 0, {88, 0, 0}},
     {"tufts", {-18, 0, 11}, 0, 0, {5, 0, 10}},
 };
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kBagLength = 0.6f;
 constexpr float kBagHeight = 0.175f;
-constexpr Color kHessian = Color::Hex(0xab9a72);
+constexpr Color kHessian = Color::Hex(0xa89a7c);
 
 /// A filled bag about the origin, along z.
 void AddBag(PieceBuilder& piece, Vec3 size) {
@@ -19,12 +19,11 @@ void AddBag(PieceBuilder& piece, Vec3 size) {
     const float middle = (piece.frame() * Vec4{0, 0, 0, 1}).y;
     piece.Rework(
         [&] {
-            piece.Loft({ring(-0.52f, {0.42f, 0.2f}), ring(-0.33f, {0.52f, 0.6f}), ring(0.33f, {0.52f, 0.6f}),
-                        ring(0.52f, {0.42f, 0.2f})});
+            piece.Loft({ring(-0.52f, {0.4f, 0.34f}), ring(-0.36f, {0.52f, 0.68f}), ring(0.36f, {0.52f, 0.68f}), ring(0.52f, {0.4f, 0.34f})});
         },
         [&](Vertex& vertex) {
             vertex.color = vertex.color.ToColor().Shaded(
-                Lerp(0.62f, 1.08f, Fraction(-0.55f, 0.4f, (vertex.position.y - middle) / size.y)));
+                Lerp(0.7f, 1.05f, Fraction(-0.55f, 0.4f, (vertex.position.y - middle) / size.y)));
         });
 }
 
@@ -66,7 +65,7 @@ void AddBagCore(PieceBuilder& piece, Vec3 from, Vec3 to, float height, float thi
 void GardenWall(PieceBuilder& piece, const SceneryForm& form) {
     const Vec3 size = form.size;
     const Pattern pattern = form.variant % 2 == 0 ? Pattern::Masonry : Pattern::Brick;
-    const Color color = form.variant % 2 == 0 ? Palette::kStone : Palette::kBrick;
+    const Color color = form.variant % 2 == 0 ? Palette::kStone : kOldBrick;
     const int spans = Divisions(size.x, 3.5f);
     const float pier = size.z + 0.14f;
     for (int i = 0; i <= spans; ++i) {
@@ -173,7 +172,7 @@ void BarbedWire(PieceBuilder& piece, const SceneryForm& form) {
         const Vec3 around{0, std::sin(turn) * size.y * 0.44f, std::cos(turn) * size.z * 0.46f};
         coil.push_back(axle + kRight * Mark(size.x - 0.2f, i, points) + around + piece.rng.InBall() * 0.05f);
     }
-    piece.Use(Pattern::Plain, Palette::kGunmetal, Role::Detail).Tube(coil, 0.011f, 3);
+    piece.Use(Pattern::Plain, Palette::kGunmetal, Role::Fine).Tube(coil, 0.011f, 3);
     piece.Collide(Substance::Wood, axle, {size.x, size.y, 0.15f});
     piece.ShadeGround({}, {size.x, 0.2f}, 0.6f, 0.2f);
 }

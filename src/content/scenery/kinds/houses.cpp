@@ -1,3 +1,4 @@
+#include "content/kit/lettering.h"
 #include "content/scenery/kinds/joinery.h"
 #include "content/scenery/kinds/shapes.h"
 
@@ -9,7 +10,9 @@ constexpr float kBayWidth = 2.7f;
 constexpr float kPlinthHeight = 0.6f;
 const Vec2 kWindowSize{1.05f, 1.45f};
 const Vec2 kDoorSize{1.1f, 2.3f};
+constexpr std::array kShopNames{"BOULANGERIE", "CAFE DE LA PLACE", "HOTEL DU PORT", "EPICERIE"};
 constexpr Color kDressedStone = Color::Hex(0xbab19c);
+constexpr Color kWeatheredTile = Color::Hex(0x91604a);
 constexpr Color kOldOak = Color::Hex(0x4b382a);
 
 struct Style {
@@ -28,14 +31,14 @@ struct Style {
 using enum Pattern;
 using enum Style::RoofForm;
 constexpr Style kStyles[] = {
-    {Plaster, Palette::kPlaster, RoofTile, Palette::kTile, Color::Hex(0x55704f), Eaves},
-    {Brick, Palette::kBrick, Slate, Palette::kSlate, Color::Hex(0x3f5a4c), Eaves, false},
-    {Plaster, Color::Hex(0xdad2bd), RoofTile, Color::Hex(0x86503b), Color::Hex(0x7d3a30), Gable, false, true},
+    {Plaster, Palette::kPlaster, RoofTile, kWeatheredTile, Color::Hex(0x55704f), Eaves},
+    {Brick, kOldBrick, Slate, Palette::kSlate, Color::Hex(0x3f5a4c), Eaves, false},
+    {Plaster, Color::Hex(0xdad2bd), RoofTile, Color::Hex(0x7b5445), Color::Hex(0x7d3a30), Gable, false, true},
     {Masonry, Color::Hex(0xa89f8b), Slate, Palette::kSlate, Color::Hex(0x58738a), Hipped},
-    {Plaster, Color::Hex(0xcaa973), RoofTile, Color::Hex(0x8d5740), Color::Hex(0x5d4432), Hipped},
+    {Plaster, Color::Hex(0xcaa973), RoofTile, Color::Hex(0x835c48), Color::Hex(0x5d4432), Hipped},
     {Brick, Color::Hex(0x8b5e49), RoofTile, Color::Hex(0x74493a), Color::Hex(0xb9b7a0), Gable},
     {Plaster, Color::Hex(0xb4bab2), Slate, Color::Hex(0x4c5158), Color::Hex(0x7d4234), Eaves},
-    {Plaster, Color::Hex(0xd3c2a0), RoofTile, Palette::kTile, Color::Hex(0x4a6170), Eaves, false, true},
+    {Plaster, Color::Hex(0xd3c2a0), RoofTile, kWeatheredTile, Color::Hex(0x4a6170), Eaves, false, true},
 };
 
 /// Builds one house: four walls, each in its own frame, and the roof.
@@ -146,7 +149,7 @@ private:
             const Vec3 place{Mark(width, bay, bays), piece_.rng.Float(1.2f, std::max(1.2f, size_.y - 1)), 0};
             const auto onWall = piece_.At(place, {90, 0, 0});
             if (style_.wall == Plaster && piece_.rng.Chance(0.6f))
-                piece_.Blot(Brick, Palette::kBrick.WithAlpha(0.9f), {}, {0.75f, 0.6f});
+                piece_.Blot(Masonry, Color::Hex(0x94836f), {}, {0.55f, 0.5f}, 0.92f);
             if (piece_.rng.Chance(0.5f)) continue;
             for (int hit = 0; hit < 6; ++hit) {
                 piece_.Blot(Plain, Palette::kSoot.WithAlpha(0.6f), Flat(piece_.rng.InBall()) * 0.7f,
@@ -181,7 +184,6 @@ private:
         }
     }
 
-    /// Its lettering has faded to a row of strokes.
     void AddSignboard(float width) {
         const Rect board = Standing({0, kDoorSize.y + 0.45f}, {width - 1.2f, 0.58f});
         piece_.Use(Cloth, style_.paint.Shaded(0.8f));
@@ -189,15 +191,7 @@ private:
         piece_.Use(Plain, Palette::kBrass, Role::Detail, 0.12f);
         for (const float y : {board.min.y + 0.05f, board.max.y - 0.08f})
             AddPanel(piece_, Standing({0, y}, {board.size().x - 0.15f, 0.03f}), 0.11f);
-        for (float x = -width * 0.25f; x < width * 0.25f; x += 0.36f) {
-            const float foot = board.min.y + 0.15f;
-            AddPanel(piece_, Standing({x, foot}, {0.05f, 0.28f}), 0.11f);
-            if (piece_.rng.Chance(0.5f)) AddPanel(piece_, Standing({x + 0.18f, foot}, {0.05f, 0.28f}), 0.11f);
-            for (const float bar : {0.0f, 0.115f, 0.23f}) {
-                if (piece_.rng.Chance(0.55f))
-                    AddPanel(piece_, Standing({x + 0.1f, foot + bar}, {0.15f, 0.05f}), 0.11f);
-            }
-        }
+        AddLettering(piece_, piece_.rng.Pick(kShopNames), {board.center(), 0.11f}, 0.3f);
     }
 
     void AddRoof() {
@@ -246,7 +240,7 @@ private:
 
     void AddChimney(Vec3 ridge) {
         const auto here = piece_.Moved(ridge);
-        piece_.Use(Brick, Palette::kBrick.Shaded(0.92f)).Box({}, {0.7f, 2.2f, 1});
+        piece_.Use(Brick, kOldBrick.Shaded(0.92f)).Box({}, {0.7f, 2.2f, 1});
         piece_.Use(Concrete, Palette::kConcrete).Box(kUp * 1.13f, {0.86f, 0.14f, 1.16f});
         piece_.Use(Plain, Palette::kTile);
         for (const float z : {-0.25f, 0.25f}) piece_.Cone({0, 1.2f, z}, {0, 1.62f, z}, 0.15f, 0.11f, 6);

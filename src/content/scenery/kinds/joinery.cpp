@@ -20,7 +20,7 @@ Vec3 In(const Rect& rect, Vec2 share, float z) {
 
 void AddSash(PieceBuilder& piece, const Rect& opening, IVec2 panes, Color color) {
     constexpr float kOuter = 0.075f, kBar = 0.022f;
-    piece.Use(Pattern::Plain, color);
+    piece.Use(Pattern::Plain, color, Role::Detail);
     for (int axis = 0; axis < 2; ++axis) {
         for (int i = 0; i <= panes[axis]; ++i) {
             const float middle = opening.center()[axis] + Mark(opening.size()[axis], i, panes[axis]);

@@ -4,14 +4,14 @@ namespace bw::Scenery {
 namespace {
 
 constexpr Color kBark = Color::Hex(0x5a4a3a);
-constexpr std::array kLeafColors{Color::Hex(0x5f7b3e), Color::Hex(0x728441), Color::Hex(0x52703f),
-                                 Color::Hex(0x97853c)};
+constexpr std::array kLeafColors{Color::Hex(0x5f7445), Color::Hex(0x6f7b48), Color::Hex(0x536a46),
+                                 Color::Hex(0x8a7b47)};
 
 /// Runs `build`, and makes what it adds darker and cooler at height `from` than at `to`.
 void AddLeaves(PieceBuilder& piece, Color color, float from, float to, const std::function<void()>& build) {
     piece.Use(Pattern::Foliage, color, Role::Body, 0.06f).Soften(0.3f);
     piece.Rework(build, [&](Vertex& vertex) {
-        vertex.color = vertex.color.ToColor() * Lerp(Color{0.78f, 0.85f, 0.9f}, Color{1.16f, 1.12f, 0.98f},
+        vertex.color = vertex.color.ToColor() * Lerp(Color{0.78f, 0.85f, 0.9f}, Color{1.12f, 1.08f, 1.0f},
                                                      Fraction(from, to, vertex.position.y));
     });
 }
@@ -142,7 +142,7 @@ void Hedge(PieceBuilder& piece, const SceneryForm& form) {
                 jitter);
         }
     }
-    AddLeaves(piece, Palette::kLeaf.Shaded(1.08f), 0, size.y, [&] { piece.Loft(rings); });
+    AddLeaves(piece, Color::Hex(0x566c45), 0, size.y, [&] { piece.Loft(rings); });
     piece.Collide(Substance::Wood, kUp * size.y / 2.0f, size);
     piece.ShadeGround({}, {size.x, size.z * 0.8f}, 0.7f);
     AddWeeds(piece, {size.x, size.z * 0.8f});

@@ -1,11 +1,13 @@
+#include "content/kit/lettering.h"
 #include "content/kit/masonry.h"
 #include "content/scenery/kinds/shapes.h"
 
 namespace bw::Scenery {
 namespace {
 
+constexpr std::array kDestinations{"PORT", "DEPOT", "GARE"};
 constexpr Color kCastIron = Color::Hex(0x34403c);
-constexpr Color kTarredWood = Color::Hex(0x5b4936);
+constexpr Color kTarredWood = Color::Hex(0x6e5c48);
 
 /// The battens on one side of a crate: a frame, and a brace or a stencilled mark.
 void AddCrateSide(PieceBuilder& piece, Vec2 size, Color color, bool braced) {
@@ -46,12 +48,13 @@ void AddPole(PieceBuilder& piece, float x, Vec3 size, const std::vector<Vec3>& i
 void Crate(PieceBuilder& piece, const SceneryForm& form) {
     const Vec3 size = form.size;
     const bool army = form.variant % 2 == 1;
-    const Color color = army ? Palette::kOlive.Shaded(0.9f) : Palette::kTimber;
+    const Color color = army ? Color::Hex(0x62674a) : Color::Hex(0x967f5e);
     piece.ShadeGround({}, {size.x, size.z}, 0.4f);
     const auto middle = piece.Moved(kUp * size.y / 2.0f);
     const Vec3 inner = size - 0.05f;
     piece.Use(Pattern::Planks, color.Shaded(0.92f)).Box({}, inner);
     piece.Collide(Substance::Wood, {}, size);
+    piece.Box(kUp * (size.y / 2 - 0.02f), {size.x - 0.01f, 0.03f, size.z - 0.01f});
     for (int side = 0; side < 4; ++side) {
         const auto turned = piece.At({}, {0, 90.0f * static_cast<float>(side), 0});
         const auto face = piece.Moved(kForward * (side % 2 == 0 ? inner.z : inner.x) / 2.0f);
@@ -145,8 +148,10 @@ void Signpost(PieceBuilder& piece, const SceneryForm& form) {
         piece.Extrude({{0, -0.1f}, {length - 0.14f, -0.1f}, {length, 0}, {length - 0.14f, 0.1f}, {0, 0.1f}},
                       0.03f);
         piece.Use(Pattern::Plain, Palette::kSoot, Role::Fine);
-        for (float x = 0.14f; x < length - 0.22f; x += 0.075f)
-            piece.Box({x, 0, 0}, {0.04f, piece.rng.Float(0.06f, 0.11f), 0.04f});
+        for (const float yaw : {0.0f, 180.0f}) {
+            const auto side = piece.At(kRight * length / 2.0f, {0, yaw, 0});
+            AddLettering(piece, kDestinations[arm], kForward * 0.02f, std::min(0.11f, length * 0.11f));
+        }
     }
     piece.ShadeGround({}, Vec2{0.1f}, 0.35f);
 }

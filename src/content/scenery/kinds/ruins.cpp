@@ -59,7 +59,7 @@ struct BrokenWall {
         };
         piece.Rework(
             [&] {
-                piece.Use(Pattern::Brick, Palette::kBrick).Extrude(bricks, kWallThickness);
+                piece.Use(Pattern::Brick, kOldBrick).Extrude(bricks, kWallThickness);
                 const Outline lining = Remains(part, 0.7f);
                 const auto inside = piece.Moved(-kForward * kWallThickness / 2.0f);
                 if (!lining.empty()) piece.Use(Pattern::Plaster, plaster).Extrude(lining, 0.05f);
@@ -96,7 +96,7 @@ void AddLooseBlock(PieceBuilder& piece, Vec3 place) {
     Rng& rng = piece.rng;
     const auto here = piece.At(place, {rng.Float(-25, 25), rng.Float(0, 360), rng.Float(-25, 25)});
     if (rng.Chance(0.55f)) {
-        piece.Use(Pattern::Plain, Palette::kBrick.Shaded(rng.Float(0.8f, 1.25f)), Role::Detail)
+        piece.Use(Pattern::Plain, kOldBrick.Shaded(rng.Float(0.8f, 1.25f)), Role::Detail)
             .Box({}, {0.25f, 0.09f, 0.12f});
     } else {
         const float size = rng.Float(0.08f, 0.2f);
@@ -151,7 +151,7 @@ void Rubble(PieceBuilder& piece, const SceneryForm& form) {
         const auto slab =
             piece.At(onHeap(rng.InDisc() * 0.7f), {rng.Float(15, 50), rng.Float(0, 360), rng.Float(-20, 20)});
         piece.Use(i % 2 == 0 ? Pattern::Brick : Pattern::Plaster,
-                  i % 2 == 0 ? Palette::kBrick : Palette::kPlaster.Shaded(0.85f));
+                  i % 2 == 0 ? kOldBrick : Palette::kPlaster.Shaded(0.85f));
         piece.Box({}, {rng.Float(0.5f, 0.9f), 0.22f, rng.Float(0.4f, 0.8f)});
     }
     piece.Use(Pattern::Cloth, kCharred);

@@ -58,6 +58,8 @@ void AddSmoke(Object& root, const SceneryForm& form);
 
 // Shared by several kinds.
 
+inline constexpr Color kOldBrick = Color::Hex(0x976652);
+
 /// The entry of `choices` that the form's variant picks.
 template <class Choices>
 const auto& Choose(const Choices& choices, const SceneryForm& form) {

@@ -70,7 +70,7 @@ void EffectsPass::Draw(const RenderTarget& picture, const CameraEffects& effects
     finishProgram_.Set("uRipple",
                        Vec4{effects.ripple.center, effects.ripple.radius, effects.ripple.strength});
     finishProgram_.Set("uShape", Vec2(canvas.size) / static_cast<float>(canvas.size.y));
-    finishProgram_.Set("uBloom", effects.bloom * 0.7f);
+    finishProgram_.Set("uBloom", effects.bloom * 0.55f);
     Fill(canvas, picture.image());
     BindSecondTexture(0);
 }

@@ -54,22 +54,31 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
 }
 
 void GpuMesh::Upload(const PackedMesh& mesh, GLenum usage) {
+    UploadCorners(mesh.corners, usage);
+    UploadIndices(mesh.indices, std::array{IndexRange{0, mesh.indexCount()}}, usage);
+}
+
+void GpuMesh::UploadCorners(std::span<const PackedMesh::Corner> corners, GLenum usage) {
     using Corner = PackedMesh::Corner;
+    shortIndices_ = corners.size() < 0xFFFF;
     glBindVertexArray(layout_);
-    Fill<Corner>(GL_ARRAY_BUFFER, corners_, mesh.corners, usage);
+    Fill(GL_ARRAY_BUFFER, corners_, corners, usage);
     SetAttribute(0, 3, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, position));
     SetAttribute(1, 4, GL_BYTE, false, sizeof(Corner), offsetof(Corner, normalAndLayer));
     SetAttribute(2, 2, GL_FLOAT, false, sizeof(Corner), offsetof(Corner, uv));
     SetAttribute(3, 4, GL_UNSIGNED_BYTE, true, sizeof(Corner), offsetof(Corner, color));
+}
 
-    indexCount_ = mesh.indexCount();
-    shortIndices_ = mesh.corners.size() < 0xFFFF;
-    if (shortIndices_) {
-        const std::vector<std::uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
-        Fill<std::uint16_t>(GL_ELEMENT_ARRAY_BUFFER, indices_, narrow, usage);
-    } else {
-        Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices_, mesh.indices, usage);
-    }
+void GpuMesh::UploadIndices(std::span<const std::uint32_t> indices, std::span<const IndexRange> ranges, GLenum usage) {
+    indexCount_ = 0;
+    for (const IndexRange& range : ranges) indexCount_ += range.count;
+    const auto send = [&]<class Index>(std::vector<Index> joined) {
+        auto next = joined.begin();
+        for (const IndexRange& range : ranges) next = std::copy_n(indices.begin() + range.first, range.count, next);
+        Fill<Index>(GL_ELEMENT_ARRAY_BUFFER, indices_, joined, usage);
+    };
+    glBindVertexArray(layout_);
+    shortIndices_ ? send(std::vector<std::uint16_t>(indexCount_)) : send(std::vector<std::uint32_t>(indexCount_));
 }
 
 void GpuMesh::UploadSkin(std::span<const SkinWeights> skin) {

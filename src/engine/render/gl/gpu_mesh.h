@@ -11,6 +11,7 @@ namespace bw::gl {
 struct IndexRange {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    bool operator==(const IndexRange&) const = default;
 };
 
 /// Triangles in the GPU's layout, being put together.
@@ -43,6 +44,9 @@ public:
     explicit GpuMesh(const Mesh& mesh);
 
     void Upload(const PackedMesh& mesh, GLenum usage);
+    void UploadCorners(std::span<const PackedMesh::Corner> corners, GLenum usage);
+    /// Sends the given ranges of `indices`, one after another. The corners must be there already.
+    void UploadIndices(std::span<const std::uint32_t> indices, std::span<const IndexRange> ranges, GLenum usage);
     void Draw(IndexRange range) const;
 
     IndexRange all() const { return {0, indexCount_}; }

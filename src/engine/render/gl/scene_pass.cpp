@@ -84,24 +84,25 @@ void ScenePass::Gather(const View& view, const Stage& stage, const std::optional
     };
     // A telescopic sight brings clutter near, so it must be drawn from farther away.
     const float zoom = view.camera.orthographic ? 1 : Clamp(40 / view.camera.fieldOfView, 1, 6);
-    const float clutterScale = 1 / (device_.quality.clutterDistance * zoom);
+    const auto shows = [&](const Drawable& drawable, const Bounds& box) {
+        return view.Shows(drawable.object().layer(), box) &&
+               view.DistanceTo(box) <= drawable.drawDistance * device_.quality.clutterDistance * zoom;
+    };
+    const auto showsMember = [&](const StaticBatch::Member& member) { return shows(*member.model, member.bounds); };
 
     for (StaticBatch& batch : statics_.all()) {
-        if (!view.Shows(batch.layer, batch.bounds)) continue;
-        const IndexRange range = batch.RangeAt(view.DistanceTo(batch.bounds) * clutterScale);
-        if (range.count > 0) add({.batch = &batch, .range = range}, batch.bounds);
+        if (!view.Shows(batch.layer, batch.bounds) || std::ranges::none_of(batch.members, showsMember)) continue;
+        const Vec4 viewer = view.camera.orthographic ? Vec4{view.rotation * -kForward, 0} : Vec4{view.eye - batch.origin(), 1};
+        add({.batch = &batch, .selection = &batch.Select(showsMember, viewer)}, batch.bounds);
     }
     for (const Drawable* drawable : stage.movables()) {
         const Bounds box = drawable->bounds();
-        if (view.Shows(drawable->object().layer(), box) &&
-            view.DistanceTo(box) * clutterScale <= drawable->drawDistance) {
-            add({.drawable = drawable}, box);
-        }
+        if (shows(*drawable, box)) add({.drawable = drawable}, box);
     }
 }
 
 Surface ScenePass::SurfaceOf(const Sighting& sighting) {
-    Surface surface = sighting.batch ? Surface::Of(*sighting.batch, sighting.range)
+    Surface surface = sighting.batch ? Surface::Of(*sighting.batch, *sighting.selection)
                                      : Surface::Of(*sighting.drawable, device_);
     surface.shadowed = sighting.shadowed;
     return surface;

@@ -21,9 +21,9 @@ public:
 private:
     /// A batch or a drawable that is in view.
     struct Sighting {
-        StaticBatch* batch = nullptr;
+        const StaticBatch* batch = nullptr;
         const Drawable* drawable = nullptr;
-        IndexRange range;  ///< Of a batch.
+        const GpuMesh* selection = nullptr;  ///< Of a batch.
         float distance = 0;
         bool shadowed = false;
 

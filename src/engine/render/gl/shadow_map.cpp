@@ -32,32 +32,24 @@ Mat4 SunProjection(const View& view, Vec3 towardSun, Vec2 halfExtent, int size) 
 ShadowArea ShadowMap::Draw(const View& view, const Stage& stage, StaticBatches& statics) {
     Prepare(device_.quality.shadowMapSize);
     const Vec3 towardSun = Normalized(stage.atmosphere.sun.toward);
-    const float radius = device_.quality.shadowDistance / (1 + kLead);
+    const float radius = std::min(device_.quality.shadowDistance, view.camera.farPlane) / (1 + kLead);
     // A low sun sees the ground foreshortened, so the map need not be as tall as it is wide.
     const Vec2 halfExtent{radius, radius * std::min(1.0f, std::abs(towardSun.y) + 0.25f)};
     const Mat4 toClip = SunProjection(view, towardSun, halfExtent, size_);
     const Frustum frustum(toClip, view.eye);
-    const auto inMap = [&](int layer, const Bounds& box) {
-        return view.camera.layers.Has(layer) && frustum.Touches(box);
+    const auto casts = [&](const Drawable& drawable, const Bounds& box) {
+        return drawable.castsShadow && frustum.Touches(box) && view.DistanceTo(box) <= drawable.drawDistance * device_.quality.clutterDistance;
     };
-    const auto clutterDistance = [&](const Bounds& box) {
-        return view.DistanceTo(box) / device_.quality.clutterDistance;
-    };
+    const auto memberCasts = [&](const StaticBatch::Member& member) { return casts(*member.model, member.bounds); };
 
     painter_.Begin(SurfacePainter::Output::Depth, {.toClip = toClip}, view.eye);
     for (StaticBatch& batch : statics.all()) {
-        if (!Casts(batch.material) || !inMap(batch.layer, batch.bounds)) continue;
-        for (const StaticBatch::Run& run : batch.runs()) {
-            if (run.castsShadow && run.drawDistance >= clutterDistance(batch.bounds))
-                painter_.Paint(Surface::Of(batch, run.range));
-        }
+        if (!Casts(batch.material) || !view.camera.layers.Has(batch.layer) || !frustum.Touches(batch.bounds)) continue;
+        painter_.Paint(Surface::Of(batch, batch.Select(memberCasts, {towardSun, 0})));
     }
     for (const Drawable* drawable : stage.movables()) {
-        if (!drawable->castsShadow || drawable->kind() == Drawable::Kind::Particles ||
-            !Casts(drawable->material))
-            continue;
-        const Bounds box = drawable->bounds();
-        if (inMap(drawable->object().layer(), box) && drawable->drawDistance >= clutterDistance(box)) {
+        if (drawable->kind() == Drawable::Kind::Particles || !Casts(drawable->material)) continue;
+        if (view.camera.layers.Has(drawable->object().layer()) && casts(*drawable, drawable->bounds())) {
             painter_.Paint(Surface::Of(*drawable, device_));
         }
     }

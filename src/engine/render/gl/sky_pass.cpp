@@ -18,7 +18,7 @@ uniform vec2 uCloud;  // x: the density at which a cloud begins; y: drift
 uniform sampler2D uTexture;
 
 vec2 CloudUv(vec3 direction) { return direction.xz / (max(direction.y, 0.0) + 0.22) * 0.2 + vec2(uCloud.y, 0.0); }
-float CloudOpacity(float density) { return clamp((density - uCloud.x) * 7.0, 0.0, 1.0); }
+float CloudOpacity(float density) { return clamp((density - uCloud.x) * 11.0, 0.0, 1.0); }
 )";
 
 constexpr std::string_view kDomeVertex = R"(
@@ -107,11 +107,11 @@ MeshPtr MakeDome() {
 
 /// Red is the density, and green the relief that shades it.
 TexturePtr MakeClouds() {
-    constexpr int kSize = 256;
+    constexpr int kSize = 384;
     Bitmap bitmap(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const float density = TilingFractalNoise(Vec2(x, y) / float{kSize}, {5, 5}, 5, 11);
+            const float density = TilingFractalNoise(Vec2(x, y) / float{kSize}, {8, 8}, 5, 11);
             bitmap.at(x, y) = Color{0.5f + (density - 0.5f) * 1.7f, 0, 0};
         }
     }

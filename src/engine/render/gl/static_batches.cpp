@@ -25,51 +25,16 @@ Cell CellOf(const Bounds& box) {
 
 }  // namespace
 
-IndexRange StaticBatch::RangeAt(float distance) const {
-    IndexRange range;
-    for (const Run& run : runs_) {
-        if (run.drawDistance >= distance) range.count += run.range.count;
-    }
-    return range;
-}
-
-const GpuMesh& StaticBatch::mesh() {
-    if (mesh_) return *mesh_;
-    PackedMesh merged;
-    for (const auto& [model, revision, textureLayer] : members_) {
-        Pose pose = model->object().pose();
-        pose.position -= origin;
-        merged.Append(*model->mesh(), pose, model->material.color, model->material.uvOffset, textureLayer);
-    }
-    mesh_.emplace().Upload(merged, GL_STATIC_DRAW);
-    return *mesh_;
-}
-
-void StaticBatch::ArrangeRuns() {
-    std::ranges::sort(members_, {}, [](const Member& member) {
-        return std::tuple(-member.model->drawDistance, !member.model->castsShadow, member.model->serial());
-    });
-    std::uint32_t next = 0;
-    for (const Member& member : members_) {
-        const Model& model = *member.model;
-        if (runs_.empty() || runs_.back().drawDistance != model.drawDistance ||
-            runs_.back().castsShadow != model.castsShadow) {
-            runs_.push_back({{next, 0}, model.drawDistance, model.castsShadow});
-        }
-        const auto count = static_cast<std::uint32_t>(model.mesh()->indices.size());
-        runs_.back().range.count += count;
-        next += count;
-    }
-    origin = glm::round(bounds.center());
-}
-
 void StaticBatches::Refresh(const Stage& stage, GLint mipmapFilter) {
     if (std::exchange(revision_, stage.staticRevision()) != stage.staticRevision()) {
         std::vector<StaticBatch> sorted = Sort(stage.statics());
         for (StaticBatch& batch : sorted) {
-            batch.ArrangeRuns();
-            const auto same = std::ranges::find(batches_, batch.members_, &StaticBatch::members_);
-            if (same != batches_.end()) batch.mesh_ = std::move(same->mesh_);
+            // What casts no shadow is mostly the ground, which the rest hides.
+            std::ranges::sort(batch.members, {}, [](const StaticBatch::Member& member) {
+                return std::pair(!member.model->castsShadow, member.model->serial());
+            });
+            const auto same = std::ranges::find(batches_, batch.members, &StaticBatch::members);
+            if (same != batches_.end()) batch.Inherit(*same);
         }
         batches_ = std::move(sorted);
     }
@@ -102,7 +67,7 @@ std::vector<StaticBatch> StaticBatches::Sort(const std::vector<Drawable*>& model
         StaticBatch& batch = batches[*match];
         batch.stacked |= textureLayer > 0;
         batch.bounds.Add(box);
-        batch.members_.push_back({&model, model.revision(), textureLayer.value_or(0)});
+        batch.members.push_back({&model, model.revision(), textureLayer.value_or(0), box});
     }
     return batches;
 }

@@ -1,6 +1,6 @@
 #include "engine/render/gl/surface_painter.h"
 
-#include "engine/render/gl/static_batches.h"
+#include "engine/render/gl/static_batch.h"
 #include "engine/render/skinned_model.h"
 
 namespace bw::gl {
@@ -22,8 +22,8 @@ Surface Surface::Of(const Drawable& drawable, Device& device) {
             mesh.influences() > 0 ? skin : nullptr};
 }
 
-Surface Surface::Of(StaticBatch& batch, IndexRange range) {
-    return {&batch.mesh(), range, &batch.material, {batch.origin}, nullptr, batch.stacked};
+Surface Surface::Of(const StaticBatch& batch, const GpuMesh& selection) {
+ return {&selection, selection.all(), &batch.material, {batch.origin()}, nullptr, batch.stacked};
 }
 
 void SurfacePainter::Begin(Output output, const SceneUniforms& scene, Vec3 eye, Color fog) {

@@ -19,7 +19,8 @@ class StaticBatch;
 struct Surface {
     /// Of a Model or a SkinnedModel.
     static Surface Of(const Drawable& drawable, Device& device);
-    static Surface Of(StaticBatch& batch, IndexRange range);
+    /// `selection` is what StaticBatch::Select returned.
+    static Surface Of(const StaticBatch& batch, const GpuMesh& selection);
 
     const GpuMesh* mesh = nullptr;
     IndexRange range;

@@ -90,7 +90,13 @@ void Studio::Frame(const Bounds& box, float yaw, float pitch) {
         distance = std::max(
             {distance, std::abs(offset.x) / slope.x - offset.z, std::abs(offset.y) / slope.y - offset.z});
     }
-    camera().nearPlane = Clamp(distance / 20, 0.02f, 0.3f);
+    camera().nearPlane = std::max(distance / 20, 0.02f);
+    camera().farPlane = distance + 1000;
+    // However far back the camera must stand, the fog begins behind the subject.
+    Atmosphere::Fog& fog = Atmosphere::Current().fog;
+    const float shift = std::max(distance + Length(box.size()) / 2 - fog.start, 0.0f);
+    fog.start += shift;
+    fog.end += shift;
     Look(box.center() - rotation * kForward * distance, box.center(), kModelFieldOfView);
 }
 

@@ -28,7 +28,7 @@ Atmosphere Overcast() {
 
 Atmosphere Dusk() {
     return {.sun = {InSky(292, 15), {0.95f, 0.55f, 0.22f}},
-            .ambient = {{0.58f, 0.55f, 0.68f}, {0.44f, 0.38f, 0.42f}},
+            .ambient = {{0.63f, 0.62f, 0.73f}, {0.5f, 0.45f, 0.48f}},
             .fog = {.color = Color::Hex(0xD3A183), .start = 15, .end = 580},
             .sky = {.zenith = Color::Hex(0x434E80),
                     .glow = Color::Hex(0xFFC070, 0.95f),
@@ -42,7 +42,7 @@ Atmosphere Dusk() {
 /// Far brighter than a real night: it has to be played on a phone in daylight.
 Atmosphere Night() {
     return {.sun = {InSky(320, 33), {0.24f, 0.3f, 0.38f}},
-            .ambient = {{0.31f, 0.38f, 0.56f}, {0.22f, 0.25f, 0.36f}},
+            .ambient = {{0.38f, 0.45f, 0.62f}, {0.29f, 0.32f, 0.43f}},
             .fog = {.color = Color::Hex(0x2B3952), .start = 10, .end = 420},
             .sky = {.zenith = Color::Hex(0x0A1126),
                     .glow = Color::Hex(0x7F96BE, 0.4f),

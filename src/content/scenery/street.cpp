@@ -80,7 +80,7 @@ const std::vector<Placing> kNorthWest{
 };
 
 const std::vector<Placing> kSouthEast{
-    {"house", {15, 0, -13.5f}, kWest, 7, {10, 0, 0}},
+    {"house", {15, 0, -13.5f}, kWest, 7},
     {"house", {13, 0, -29}, kWest, 3},
     {"cottage", {13, 0, -43}, kWest, 4},
     {"house", {12.5f, 0, -58}, kWest, 2},

@@ -73,7 +73,7 @@ private:
         const bool front = side == 0;
         const bool shopFront = front && shop_;
         const int bays = Divisions(width, side % 2 == 0 ? kBayWidth : kBayWidth * 1.4f);
-        const int doorBay = front ? piece_.rng.Int(0, bays) : -1;
+        const int doorBay = front ? bays / 2 : -1;
         std::vector<Rect> openings;
         for (int storey = 0; storey < storeys_; ++storey) {
             for (int bay = 0; bay < bays; ++bay) {

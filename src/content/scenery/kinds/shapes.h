@@ -23,7 +23,7 @@ Shape TJunction;  ///< Has no arm toward -z.
 Shape Path;
 
 // houses.cpp, church.cpp and ruins.cpp
-Shape House;  ///< Has a storey for every three metres. There are eight styles.
+Shape House;  ///< A storey for every 3 m; eight styles. At widths of 7 to 9 m its door is central.
 Shape Shop;
 Shape Shed;
 Shape Church;  ///< Its tower is at the front.

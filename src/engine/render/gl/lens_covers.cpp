@@ -5,7 +5,6 @@ namespace {
 
 /// The scope's lens, as a share of the screen's shorter side.
 constexpr float kLensRadius = 0.48f;
-constexpr Color kInk{0.01f, 0.01f, 0.01f};
 
 void AddQuad(DrawList& list, Vec2 a, Vec2 b, Color first, Vec2 c, Vec2 d, Color second) {
     list.AddTriangle(nullptr, {a, {}, first}, {b, {}, first}, {c, {}, second});
@@ -29,8 +28,8 @@ void PaintTube(DrawList& list, Vec2 center, float radius) {
         const auto [outer, outerOpacity] = opacityByRadius[ring];
         for (int i = 0; i < kSegments; ++i) {
             AddQuad(list, center + spoke(i) * inner, center + spoke(i + 1) * inner,
-                    kInk.WithAlpha(innerOpacity), center + spoke(i + 1) * outer, center + spoke(i) * outer,
-                    kInk.WithAlpha(outerOpacity));
+                    kBlack.WithAlpha(innerOpacity), center + spoke(i + 1) * outer, center + spoke(i) * outer,
+                    kBlack.WithAlpha(outerOpacity));
         }
     }
 }
@@ -43,8 +42,8 @@ void PaintReticle(DrawList& list, Vec2 center, float radius) {
         const auto bar = [&](float from, float fromHalfWidth, float to, float toHalfWidth) {
             const Vec2 start = center + along * from;
             const Vec2 end = center + along * to;
-            AddQuad(list, start - across * fromHalfWidth, start + across * fromHalfWidth, kInk,
-                    end + across * toHalfWidth, end - across * toHalfWidth, kInk);
+            AddQuad(list, start - across * fromHalfWidth, start + across * fromHalfWidth, kBlack,
+                    end + across * toHalfWidth, end - across * toHalfWidth, kBlack);
         };
         const float post = radius * 0.013f;
         bar(0, hair, radius * 0.45f, hair);

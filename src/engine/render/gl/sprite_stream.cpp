@@ -7,7 +7,7 @@
 namespace bw::gl {
 namespace {
 
-constexpr Color kBlobColor{0.03f, 0.04f, 0.07f, 0.6f};
+constexpr Color kBlobColor{0.03f, 0.04f, 0.07f, 0.75f};
 /// Clears the bumps of cobbles and turf.
 constexpr float kBlobLift = 0.03f;
 

@@ -108,7 +108,7 @@ void PieceBuilder::Grid(IVec2 cells, const std::function<Vertex(Vec2)>& vertexAt
 }
 
 void PieceBuilder::Blot(Pattern pattern, Color color, Vec3 center, Vec2 radii, float crispness) {
- Outline inner;
+    Outline inner;
     Outline outer;
     for (const Vec2& point : Oval(radii, 12)) {
         outer.push_back(point * rng.Float(0.7f, 1.15f));

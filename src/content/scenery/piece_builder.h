@@ -33,7 +33,8 @@ public:
     /// A level sheet of `cells` from a function of two shares 0..1, which should grow with x and z.
     /// Neighbouring cells share their vertices.
     void Grid(IVec2 cells, const std::function<Vertex(Vec2)>& vertexAt);
-    /// A level, ragged stain that fades toward its rim, unless its crispness is near 1. This and ShadeGround end the current Use.
+    /// A level, ragged stain that fades toward its rim, unless its crispness is near 1. This and ShadeGround
+    /// end the current Use.
     void Blot(Pattern pattern, Color color, Vec3 center, Vec2 radii, float crispness = 0);
     /// Soft shade on the ground under a footprint and for `spread` around it.
     void ShadeGround(Vec3 center, Vec2 size, float spread, float opacity = 0.42f);

@@ -17,8 +17,11 @@ namespace {
 using SceneryTest = WorldTest;
 
 bool IsSound(const Mesh& mesh) {
-    const auto finite = [](const Vertex& v) { return std::isfinite(LengthSquared(v.position) + v.uv.x + v.uv.y) && Length(v.normal) > 0.9f; };
-    return !mesh.indices.empty() && std::ranges::max(mesh.indices) < mesh.vertices.size() && std::ranges::all_of(mesh.vertices, finite);
+    const auto finite = [](const Vertex& v) {
+        return std::isfinite(LengthSquared(v.position) + v.uv.x + v.uv.y) && Length(v.normal) > 0.9f;
+    };
+    return !mesh.indices.empty() && std::ranges::max(mesh.indices) < mesh.vertices.size() &&
+           std::ranges::all_of(mesh.vertices, finite);
 }
 
 TEST_F(SceneryTest, EveryKindBuildsSoundMeshesAtOddSizes) {
@@ -28,7 +31,8 @@ TEST_F(SceneryTest, EveryKindBuildsSoundMeshesAtOddSizes) {
             const Object& piece = PlaceScenery(kind.name, {}, 0, {kind.usualSize * scale, variant++});
             const std::vector<Ref<Model>> models = piece.GetAll<Model>();
             EXPECT_FALSE(models.empty()) << kind.name;
-            for (const Ref<Model>& model : models) EXPECT_TRUE(IsSound(*model->mesh())) << kind.name << ' ' << variant;
+            for (const Ref<Model>& model : models)
+                EXPECT_TRUE(IsSound(*model->mesh())) << kind.name << ' ' << variant;
         }
     }
 }
@@ -40,13 +44,20 @@ TEST_F(SceneryTest, ShotsFindTheRightSubstance) {
         std::string_view tag;  ///< Empty for a miss.
     };
     const Shot shots[] = {
-        {"house", {{1.5f, 3, 9}, -kForward}, "Stone"},     {"house", {{0, 4.5f, 9}, -kForward}, "Glass"},
-        {"house", {{0, 20, 1}, -kUp}, "Stone"},            {"house", {{9, 7, 1.5f}, -kRight}, "Stone"},
-        {"house", {{9, 9, 3}, -kRight}, ""},               {"ruin", {{0, 1.7f, 9}, -kForward}, ""},
-        {"ruin", {{-4, 1.7f, 9}, -kForward}, "Stone"},     {"sandbag-nest", {{1, 0.9f, 9}, -kForward}, "Dirt"},
-        {"sandbags", {{0, 1.2f, 9}, -kForward}, ""},       {"crate", {{0, 0.5f, 9}, -kForward}, "Wood"},
-        {"barrel", {{0, 0.5f, 9}, -kForward}, "Metal"},    {"crater", {{1, 9, 0.3f}, -kUp}, "Dirt"},
-        {"rubble", {{0.5f, 9, 0.3f}, -kUp}, "Stone"},      {"road", {{0, 9, 0}, -kUp}, "Stone"},
+        {"house", {{1.5f, 3, 9}, -kForward}, "Stone"},
+        {"house", {{0, 4.5f, 9}, -kForward}, "Glass"},
+        {"house", {{0, 20, 1}, -kUp}, "Stone"},
+        {"house", {{9, 7, 1.5f}, -kRight}, "Stone"},
+        {"house", {{9, 9, 3}, -kRight}, ""},
+        {"ruin", {{0, 1.7f, 9}, -kForward}, ""},
+        {"ruin", {{-4, 1.7f, 9}, -kForward}, "Stone"},
+        {"sandbag-nest", {{1, 0.9f, 9}, -kForward}, "Dirt"},
+        {"sandbags", {{0, 1.2f, 9}, -kForward}, ""},
+        {"crate", {{0, 0.5f, 9}, -kForward}, "Wood"},
+        {"barrel", {{0, 0.5f, 9}, -kForward}, "Metal"},
+        {"crater", {{1, 9, 0.3f}, -kUp}, "Dirt"},
+        {"rubble", {{0.5f, 9, 0.3f}, -kUp}, "Stone"},
+        {"road", {{0, 9, 0}, -kUp}, "Stone"},
     };
     for (const Shot& shot : shots) {
         Object& piece = PlaceScenery(shot.kind, {100, 0, 50}, 37);
@@ -69,7 +80,8 @@ TEST_F(SceneryTest, EqualPiecesShareMeshesWhichEndWithTheLastOfThem) {
 TEST_F(SceneryTest, BadRequestsAreRefusedAndLeaveNothingBehind) {
     EXPECT_THROW(BuildScenery("castle"), std::invalid_argument);
     EXPECT_THROW(BuildScenery("house", {.variant = -1}), std::invalid_argument);
-    for (const float width : {-3.0f, 0.01f, 1e9f, std::nanf("")}) EXPECT_THROW(BuildScenery("house", {{width, 0, 0}}), std::invalid_argument);
+    for (const float width : {-3.0f, 0.01f, 1e9f, std::nanf("")})
+        EXPECT_THROW(BuildScenery("house", {{width, 0, 0}}), std::invalid_argument);
     EXPECT_TRUE(RootObjects().empty());
 }
 

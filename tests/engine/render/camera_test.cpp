@@ -69,7 +69,11 @@ TEST_F(CameraTest, NoticesFollowTheFrustumTheMaskAndTheLayerDistance) {
 
     EXPECT_EQ(after([] {}), "+");
     EXPECT_TRUE(model.visible());
-    EXPECT_EQ(after([&] { camera.object().SetEuler({0, 47, 0}); }), "") << "its centre is out, its edge still in";
+    EXPECT_EQ(after([&] {
+                  camera.object().SetEuler({0, 47, 0});
+              }),
+              "")
+        << "its centre is out, its edge still in";
     EXPECT_EQ(after([&] { camera.object().SetEuler({0, 60, 0}); }), "-");
     Camera& other = MakeCamera();
     EXPECT_EQ(after([] {}), "+");

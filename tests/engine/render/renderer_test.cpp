@@ -26,9 +26,13 @@ Mesh Square() {
     return mesh;
 }
 
-Material Unlit(Color color, Blend blend = Blend::Opaque) { return {.color = color, .blend = blend, .lit = false}; }
+Material Unlit(Color color, Blend blend = Blend::Opaque) {
+    return {.color = color, .blend = blend, .lit = false};
+}
 
-TexturePtr Filled(int size, Color color) { return std::make_shared<Texture>(Texture{{size, size, color}}); }
+TexturePtr Filled(int size, Color color) {
+    return std::make_shared<Texture>(Texture{{size, size, color}});
+}
 
 struct RendererTest : WorldTest {
     RendererTest() {
@@ -37,7 +41,8 @@ struct RendererTest : WorldTest {
         camera.background = Camera::Background::Plain;
     }
 
-    Model& AddSquare(Vec3 position, const Material& material, Model::Mobility mobility = Model::Mobility::Movable) {
+    Model& AddSquare(Vec3 position, const Material& material,
+                     Model::Mobility mobility = Model::Mobility::Movable) {
         Object& object = Object::Make("Square");
         object.SetPosition(position);
         return object.Add<Model>(square, material, mobility);

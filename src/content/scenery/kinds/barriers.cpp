@@ -19,7 +19,8 @@ void AddBag(PieceBuilder& piece, Vec3 size) {
     const float middle = (piece.frame() * Vec4{0, 0, 0, 1}).y;
     piece.Rework(
         [&] {
-            piece.Loft({ring(-0.52f, {0.4f, 0.34f}), ring(-0.36f, {0.52f, 0.68f}), ring(0.36f, {0.52f, 0.68f}), ring(0.52f, {0.4f, 0.34f})});
+            piece.Loft({ring(-0.52f, {0.4f, 0.34f}), ring(-0.36f, {0.52f, 0.68f}),
+                        ring(0.36f, {0.52f, 0.68f}), ring(0.52f, {0.4f, 0.34f})});
         },
         [&](Vertex& vertex) {
             vertex.color = vertex.color.ToColor().Shaded(

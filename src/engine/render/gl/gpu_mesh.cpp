@@ -69,16 +69,19 @@ void GpuMesh::UploadCorners(std::span<const PackedMesh::Corner> corners, GLenum 
     SetAttribute(3, 4, GL_UNSIGNED_BYTE, true, sizeof(Corner), offsetof(Corner, color));
 }
 
-void GpuMesh::UploadIndices(std::span<const std::uint32_t> indices, std::span<const IndexRange> ranges, GLenum usage) {
+void GpuMesh::UploadIndices(std::span<const std::uint32_t> indices, std::span<const IndexRange> ranges,
+                            GLenum usage) {
     indexCount_ = 0;
     for (const IndexRange& range : ranges) indexCount_ += range.count;
     const auto send = [&]<class Index>(std::vector<Index> joined) {
         auto next = joined.begin();
-        for (const IndexRange& range : ranges) next = std::copy_n(indices.begin() + range.first, range.count, next);
+        for (const IndexRange& range : ranges)
+            next = std::copy_n(indices.begin() + range.first, range.count, next);
         Fill<Index>(GL_ELEMENT_ARRAY_BUFFER, indices_, joined, usage);
     };
     glBindVertexArray(layout_);
-    shortIndices_ ? send(std::vector<std::uint16_t>(indexCount_)) : send(std::vector<std::uint32_t>(indexCount_));
+    shortIndices_ ? send(std::vector<std::uint16_t>(indexCount_))
+                  : send(std::vector<std::uint32_t>(indexCount_));
 }
 
 void GpuMesh::UploadSkin(std::span<const SkinWeights> skin) {

@@ -46,7 +46,8 @@ public:
     void Upload(const PackedMesh& mesh, GLenum usage);
     void UploadCorners(std::span<const PackedMesh::Corner> corners, GLenum usage);
     /// Sends the given ranges of `indices`, one after another. The corners must be there already.
-    void UploadIndices(std::span<const std::uint32_t> indices, std::span<const IndexRange> ranges, GLenum usage);
+    void UploadIndices(std::span<const std::uint32_t> indices, std::span<const IndexRange> ranges,
+                       GLenum usage);
     void Draw(IndexRange range) const;
 
     IndexRange all() const { return {0, indexCount_}; }

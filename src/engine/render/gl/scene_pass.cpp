@@ -88,11 +88,15 @@ void ScenePass::Gather(const View& view, const Stage& stage, const std::optional
         return view.Shows(drawable.object().layer(), box) &&
                view.DistanceTo(box) <= drawable.drawDistance * device_.quality.clutterDistance * zoom;
     };
-    const auto showsMember = [&](const StaticBatch::Member& member) { return shows(*member.model, member.bounds); };
+    const auto showsMember = [&](const StaticBatch::Member& member) {
+        return shows(*member.model, member.bounds);
+    };
 
     for (StaticBatch& batch : statics_.all()) {
-        if (!view.Shows(batch.layer, batch.bounds) || std::ranges::none_of(batch.members, showsMember)) continue;
-        const Vec4 viewer = view.camera.orthographic ? Vec4{view.rotation * -kForward, 0} : Vec4{view.eye - batch.origin(), 1};
+        if (!view.Shows(batch.layer, batch.bounds) || std::ranges::none_of(batch.members, showsMember))
+            continue;
+        const Vec4 viewer = view.camera.orthographic ? Vec4{view.rotation * -kForward, 0}
+                                                     : Vec4{view.eye - batch.origin(), 1};
         add({.batch = &batch, .selection = &batch.Select(showsMember, viewer)}, batch.bounds);
     }
     for (const Drawable* drawable : stage.movables()) {

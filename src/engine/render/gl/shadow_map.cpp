@@ -38,13 +38,17 @@ ShadowArea ShadowMap::Draw(const View& view, const Stage& stage, StaticBatches& 
     const Mat4 toClip = SunProjection(view, towardSun, halfExtent, size_);
     const Frustum frustum(toClip, view.eye);
     const auto casts = [&](const Drawable& drawable, const Bounds& box) {
-        return drawable.castsShadow && frustum.Touches(box) && view.DistanceTo(box) <= drawable.drawDistance * device_.quality.clutterDistance;
+        return drawable.castsShadow && frustum.Touches(box) &&
+               view.DistanceTo(box) <= drawable.drawDistance * device_.quality.clutterDistance;
     };
-    const auto memberCasts = [&](const StaticBatch::Member& member) { return casts(*member.model, member.bounds); };
+    const auto memberCasts = [&](const StaticBatch::Member& member) {
+        return casts(*member.model, member.bounds);
+    };
 
     painter_.Begin(SurfacePainter::Output::Depth, {.toClip = toClip}, view.eye);
     for (StaticBatch& batch : statics.all()) {
-        if (!Casts(batch.material) || !view.camera.layers.Has(batch.layer) || !frustum.Touches(batch.bounds)) continue;
+        if (!Casts(batch.material) || !view.camera.layers.Has(batch.layer) || !frustum.Touches(batch.bounds))
+            continue;
         painter_.Paint(Surface::Of(batch, batch.Select(memberCasts, {towardSun, 0})));
     }
     for (const Drawable* drawable : stage.movables()) {

@@ -42,9 +42,11 @@ void StaticBatch::Merge() {
         const std::uint32_t first = packed.indexCount();
         Pose pose = model.object().pose();
         pose.position -= origin();
-        packed.Append(*model.mesh(), pose, model.material.color, model.material.uvOffset, member.textureLayer);
-        merged.facings.push_back(material.twoSided ? std::vector{Facing{{first, packed.indexCount() - first}, kAlways}}
-                                                   : SortByFacing(packed, first, pose.rotation));
+        packed.Append(*model.mesh(), pose, model.material.color, model.material.uvOffset,
+                      member.textureLayer);
+        merged.facings.push_back(material.twoSided
+                                     ? std::vector{Facing{{first, packed.indexCount() - first}, kAlways}}
+                                     : SortByFacing(packed, first, pose.rotation));
     }
     merged.mesh.UploadCorners(packed.corners, GL_STATIC_DRAW);
     merged.indices = std::move(packed.indices);
@@ -52,7 +54,8 @@ void StaticBatch::Merge() {
 }
 
 // Most faces of a building look along one of its own axes, and half of those look away.
-std::vector<StaticBatch::Facing> StaticBatch::SortByFacing(PackedMesh& mesh, std::uint32_t firstIndex, Quat rotation) {
+std::vector<StaticBatch::Facing> StaticBatch::SortByFacing(PackedMesh& mesh, std::uint32_t firstIndex,
+                                                           Quat rotation) {
     struct Side {
         std::vector<std::uint32_t> indices;
         Bounds extent;  ///< Along the model's axes.
@@ -73,7 +76,8 @@ std::vector<StaticBatch::Facing> StaticBatch::SortByFacing(PackedMesh& mesh, std
     for (size_t i = 0; i < sides.size(); ++i) {
         const auto& [indices, extent] = sides[i];
         if (indices.empty()) continue;
-        Facing& facing = facings.emplace_back(Facing{{mesh.indexCount(), static_cast<std::uint32_t>(indices.size())}, kAlways});
+        Facing& facing = facings.emplace_back(
+            Facing{{mesh.indexCount(), static_cast<std::uint32_t>(indices.size())}, kAlways});
         mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
         if (i == kAxisSides) continue;
         const int axis = static_cast<int>(i / 2);

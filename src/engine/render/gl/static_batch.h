@@ -18,7 +18,9 @@ public:
         int textureLayer = 0;
         Bounds bounds;
 
-        bool operator==(const Member& other) const { return revision == other.revision && textureLayer == other.textureLayer; }
+        bool operator==(const Member& other) const {
+            return revision == other.revision && textureLayer == other.textureLayer;
+        }
     };
 
     Material material;     ///< Colours and texture offsets are in the vertices.

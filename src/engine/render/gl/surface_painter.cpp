@@ -23,7 +23,7 @@ Surface Surface::Of(const Drawable& drawable, Device& device) {
 }
 
 Surface Surface::Of(const StaticBatch& batch, const GpuMesh& selection) {
- return {&selection, selection.all(), &batch.material, {batch.origin()}, nullptr, batch.stacked};
+    return {&selection, selection.all(), &batch.material, {batch.origin()}, nullptr, batch.stacked};
 }
 
 void SurfacePainter::Begin(Output output, const SceneUniforms& scene, Vec3 eye, Color fog) {

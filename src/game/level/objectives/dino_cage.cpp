@@ -41,10 +41,16 @@ void ForCheckingDinoEnterOrNotInCage::EnableDino() {
     Schedule(&ForCheckingDinoEnterOrNotInCage::DeativeTextObj2, kSecondTextSeconds);
 }
 
-void ForCheckingDinoEnterOrNotInCage::DeativeTextObj() { Show(TextObj, false); }
+void ForCheckingDinoEnterOrNotInCage::DeativeTextObj() {
+    Show(TextObj, false);
+}
 
-void ForCheckingDinoEnterOrNotInCage::DeativeTextObj2() { Show(TextObj2, false); }
+void ForCheckingDinoEnterOrNotInCage::DeativeTextObj2() {
+    Show(TextObj2, false);
+}
 
-void ForCheckingDinoEnterOrNotInCage::GameComplete() { GameOverAndCompleteHandler::Instance->GameCompleteFunc(); }
+void ForCheckingDinoEnterOrNotInCage::GameComplete() {
+    GameOverAndCompleteHandler::Instance->GameCompleteFunc();
+}
 
 }  // namespace bw

@@ -19,7 +19,8 @@ constexpr float kNextObjectiveDelay = 0.3f;
 
 /// Where there is no soldier on foot, the player counts as alive.
 bool PlayerLives() {
-    const Ref<PlayerHealth> health = PlayerControl::Instance ? PlayerControl::Instance->Get<PlayerHealth>() : nullptr;
+    const Ref<PlayerHealth> health =
+        PlayerControl::Instance ? PlayerControl::Instance->Get<PlayerHealth>() : nullptr;
     return !health || health->HealthBar->fill() > 0;
 }
 
@@ -43,13 +44,18 @@ void ModelDestroy::DestroyModel() {
 }
 
 void ModelDestroy::NextObjFunc() {
-    const Ref<PointsCollection> chain = object().parent() ? object().parent()->Get<PointsCollection>() : nullptr;
+    const Ref<PointsCollection> chain =
+        object().parent() ? object().parent()->Get<PointsCollection>() : nullptr;
     if (chain && chain->current()) PointCollision::NextObj = chain->current();
     Show(PointCollision::NextObj, true);
 }
 
-void ModelDestroy::Disable_Obj_Panel() { ObjectiveLine::ShowPanel(*Objective_Which_Is_Completed, false); }
+void ModelDestroy::Disable_Obj_Panel() {
+    ObjectiveLine::ShowPanel(*Objective_Which_Is_Completed, false);
+}
 
-void ModelDestroy::LevelComplete() { GameOverAndCompleteHandler::Instance->GameCompleteFunc(); }
+void ModelDestroy::LevelComplete() {
+    GameOverAndCompleteHandler::Instance->GameCompleteFunc();
+}
 
 }  // namespace bw

@@ -7,7 +7,9 @@ namespace bw {
 /// An objective's line on the panel. The panel is its grandparent, and its ticks are its children.
 namespace ObjectiveLine {
 
-inline void ShowPanel(const Object& line, bool shown) { line.parent()->parent()->SetActive(shown); }
+inline void ShowPanel(const Object& line, bool shown) {
+    line.parent()->parent()->SetActive(shown);
+}
 
 /// Shows the panel, with that child of the line as its tick.
 inline void Tick(const Object& line, int tick = 0) {

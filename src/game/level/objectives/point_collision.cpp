@@ -55,7 +55,8 @@ void PointCollision::MainFunctionality(Object& col) {
     ++PointsCollection::Index;
 
     const Ref<Object> holder = object().parent();
-    const Ref<PointsCollection> chain = holder && holder->parent() ? holder->parent()->Get<PointsCollection>() : nullptr;
+    const Ref<PointsCollection> chain =
+        holder && holder->parent() ? holder->parent()->Get<PointsCollection>() : nullptr;
     if (!chain) return;
     if (chain->current() && chain->object().childCount() >= 2) {
         NextObj = chain->current();
@@ -104,11 +105,13 @@ void PointCollision::FreeHostages() {
     ObjectiveLine::Tick(*Objective_Which_Is_Completed, kHostageTick);
     for (const Ref<Object>& hostage : Hostage) {
         if (!hostage) continue;
-        if (const Ref<ClipPlayer> clips = hostage->GetInTree<ClipPlayer>()) clips->Overlay("breathing_idle", 0.5f);
+        if (const Ref<ClipPlayer> clips = hostage->GetInTree<ClipPlayer>())
+            clips->Overlay("breathing_idle", 0.5f);
         hostage->SetParent(nullptr);
         hostage->SetPosition(Flat(hostage->position()) + kUp * FreedHeightOf(*hostage));
     }
-    const bool onlyObjective = Objective_Which_Is_Completed->parent()->childCount() == 2;  // Beside the heading.
+    const bool onlyObjective =
+        Objective_Which_Is_Completed->parent()->childCount() == 2;  // Beside the heading.
     if (onlyObjective) {
         Schedule(&PointCollision::Disable_Obj_Panel, kShortPanel);
         Schedule(&PointCollision::LevelComplete, kCompletionDelay);
@@ -123,8 +126,12 @@ void PointCollision::FinishAction() {
     ReleasePlayer();
 }
 
-void PointCollision::Disable_Obj_Panel() { ObjectiveLine::ShowPanel(*Objective_Which_Is_Completed, false); }
+void PointCollision::Disable_Obj_Panel() {
+    ObjectiveLine::ShowPanel(*Objective_Which_Is_Completed, false);
+}
 
-void PointCollision::LevelComplete() { GameOverAndCompleteHandler::Instance->GameCompleteFunc(); }
+void PointCollision::LevelComplete() {
+    GameOverAndCompleteHandler::Instance->GameCompleteFunc();
+}
 
 }  // namespace bw

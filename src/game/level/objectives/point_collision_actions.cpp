@@ -84,7 +84,9 @@ void PointCollision::PickUpAnimation(Object& col) {
     Schedule(&PointCollision::ReturnToPreviousAnimation, kPlantingSeconds);
 }
 
-void PointCollision::ReturnToPreviousAnimation() { ReleasePlayer(); }
+void PointCollision::ReturnToPreviousAnimation() {
+    ReleasePlayer();
+}
 
 void PointCollision::ActiveBomb() {
     if (HandleShooting::Instance) HandleShooting::Instance->FireEnabled = true;
@@ -130,9 +132,13 @@ void PointCollision::ReturnToNormalAfterHackingComputer() {
     }
 }
 
-void PointCollision::TurnTowardsLever() { InstantlyTurn(object().parent()->child(1).position()); }
+void PointCollision::TurnTowardsLever() {
+    InstantlyTurn(object().parent()->child(1).position());
+}
 
-void PointCollision::TurnTowardsLaptop() { InstantlyTurn(object().parent()->child(0).position()); }
+void PointCollision::TurnTowardsLaptop() {
+    InstantlyTurn(object().parent()->child(0).position());
+}
 
 void PointCollision::InstantlyTurn(Vec3 destination) {
     if (!PlayerControl::Instance) return;

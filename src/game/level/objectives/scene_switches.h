@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/render/drawable.h"
 #include "game/common/show.h"
 

@@ -62,6 +62,8 @@ void Mission::OnFrame() {
     EnemyAI::ActiveRange = kEverywhere;  // Each newcomer sets it back to 60.
 }
 
-void Mission::GameComplete() { GameOverAndCompleteHandler::Instance->GameCompleteFunc(); }
+void Mission::GameComplete() {
+    GameOverAndCompleteHandler::Instance->GameCompleteFunc();
+}
 
 }  // namespace bw

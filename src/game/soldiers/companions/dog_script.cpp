@@ -91,7 +91,9 @@ void DogScript::Bite(CharacterStats& enemy) {
     }
 }
 
-void DogScript::BloodEffectFunc() { BloodEffect->Play(); }
+void DogScript::BloodEffectFunc() {
+    BloodEffect->Play();
+}
 
 void DogScript::AttackFunc() {
     if (!anim) return;

@@ -16,15 +16,20 @@ namespace {
 /// A dog this far behind is brought up before it is sent.
 constexpr float kStrayed = 8;
 
-bool IsPrey(Ref<Object> object) { return object && EnemyKillBookkeeping::LivingSoldier(*object) && object->Get<EnemyAI>(); }
+bool IsPrey(Ref<Object> object) {
+    return object && EnemyKillBookkeeping::LivingSoldier(*object) && object->Get<EnemyAI>();
+}
 
 }  // namespace
 
-void DogSigth::Init() { Instance = this; }
+void DogSigth::Init() {
+    Instance = this;
+}
 
 void DogSigth::OnTriggerEnter(Collider& other) {
     const Ref<CharacterStats> record = other.Get<CharacterStats>();
-    if (!IsPrey(other.object()) || record->team == 0 || std::ranges::count(trackingTargets, record) > 0) return;
+    if (!IsPrey(other.object()) || record->team == 0 || std::ranges::count(trackingTargets, record) > 0)
+        return;
     trackingTargets.push_back(record);
 }
 
@@ -35,11 +40,13 @@ void DogSigth::OnTriggerExit(Collider& other) {
 }
 
 void DogSigth::Tick() {
-    std::erase_if(trackingTargets, [](const Ref<CharacterStats>& each) { return !each || !IsPrey(each->object()); });
+    std::erase_if(trackingTargets,
+                  [](const Ref<CharacterStats>& each) { return !each || !IsPrey(each->object()); });
     if (!IsPrey(DogTarget)) DogTarget = nullptr;
     for (const Ref<CharacterStats>& enemy : trackingTargets) {
         const Vec3 direction = enemy->object().position() - object().position();
-        if (!DogTarget && Angle(object().parent()->forward(), direction) < PlayerSight) DogTarget = enemy->object();
+        if (!DogTarget && Angle(object().parent()->forward(), direction) < PlayerSight)
+            DogTarget = enemy->object();
     }
     DogAttackButton->SetActive(DogTarget && !Stealth::IsKilling());
 }

@@ -25,7 +25,9 @@ void Follower::TakeAgent() {
     agent->SetEnabled(false);
 }
 
-float Follower::ReturnDistance() const { return Target ? Distance(object().position(), Target->position()) : 0; }
+float Follower::ReturnDistance() const {
+    return Target ? Distance(object().position(), Target->position()) : 0;
+}
 
 bool Follower::pathComplete() {
     if (!Target) return false;
@@ -41,7 +43,8 @@ void Follower::InstantlyTurn(Vec3 destination) {
 }
 
 bool Follower::DieWithPlayer() {
-    if (!PlayerControl::Instance || PlayerControl::Instance->Get<PlayerHealth>()->HealthBar->fill() > 0) return false;
+    if (!PlayerControl::Instance || PlayerControl::Instance->Get<PlayerHealth>()->HealthBar->fill() > 0)
+        return false;
     if (std::exchange(OnlyOnceDieAnimation, false)) {
         agent->Stop();
         anim->Play("Death01");

@@ -64,7 +64,8 @@ void SurvalanceCamera::ShowLamp(bool alarmed) {
 }
 
 void SurvalanceCamera::Sweep() {
-    object().SetRotation(Lerp(object().rotation(), currentTarget->rotation(), Clock::FrameTime() * kSweepRate));
+    object().SetRotation(
+        Lerp(object().rotation(), currentTarget->rotation(), Clock::FrameTime() * kSweepRate));
     // The sine of half the yaw; a rotation and its negative are the same, and must read the same.
     const float side = object().rotation().y * Sign(object().rotation().w);
     if (side >= 0.4f && side <= 0.5f) currentTarget = to;
@@ -83,8 +84,10 @@ void SurvalanceCamera::Alert() {
     if (!std::exchange(OnlyOnce2, false)) return;
     ShowLamp(true);
     AlarmSound->Play();
-    for (const Ref<Collider>& collider : Physics::InSphere(object().position(), kSpawnerRange, LayerMask::All())) {
-        if (const Ref<InstantiateEnemies> spawner = collider->Get<InstantiateEnemies>()) spawner->InstantiateEnemy = true;
+    for (const Ref<Collider>& collider :
+         Physics::InSphere(object().position(), kSpawnerRange, LayerMask::All())) {
+        if (const Ref<InstantiateEnemies> spawner = collider->Get<InstantiateEnemies>())
+            spawner->InstantiateEnemy = true;
     }
     AlertEnemies();
     Schedule(&SurvalanceCamera::DeactiveAlarm, kAlarmSeconds);
@@ -130,7 +133,9 @@ float SurvalanceCamera::ClampAngle(float angle, float min, float max) {
     return Clamp(angle < -360 ? angle + 360 : angle > 360 ? angle - 360 : angle, min, max);
 }
 
-void FieldOfView::OnStart() { StartRoutine(&FieldOfView::FindTargetsWithDelay, kGlanceSeconds); }
+void FieldOfView::OnStart() {
+    StartRoutine(&FieldOfView::FindTargetsWithDelay, kGlanceSeconds);
+}
 
 Routine FieldOfView::FindTargetsWithDelay(float delay) {
     for (;;) {

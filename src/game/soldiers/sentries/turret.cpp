@@ -30,7 +30,9 @@ constexpr float kAlarmRange = 30;
 
 }  // namespace
 
-bool Turret::isHeavy() const { return object().tag() == Tag::Flak88; }
+bool Turret::isHeavy() const {
+    return object().tag() == Tag::Flak88;
+}
 
 void Turret::OnStart() {
     ScheduleRepeating(&Turret::UpdateTarget, 0, kRetargetSeconds);
@@ -43,11 +45,14 @@ void Turret::OnDestroyed() {
 
 void Turret::OnTriggerEnter(Collider& other) {
     const Ref<CharacterStats> record = other.Get<CharacterStats>();
-    if (!record || other.object().tag() != Tag::Player || std::ranges::count(trackingTargets, record) > 0) return;
+    if (!record || other.object().tag() != Tag::Player || std::ranges::count(trackingTargets, record) > 0)
+        return;
     trackingTargets.push_back(record);
 }
 
-void Turret::OnTriggerExit(Collider& other) { std::erase(trackingTargets, other.Get<CharacterStats>()); }
+void Turret::OnTriggerExit(Collider& other) {
+    std::erase(trackingTargets, other.Get<CharacterStats>());
+}
 
 void Turret::UpdateTarget() {
     for (const Ref<CharacterStats>& candidate : trackingTargets) {
@@ -82,7 +87,8 @@ bool Turret::sightRaycasts() {
     const Vec3 toFeet = (target ? target->position() : lastKnownPosition) - eye;
     std::optional<Hit> hit = Physics::CastRay({eye, toFeet + kUp * 1.8f}, kInfinity, layer);
     if (!hit) hit = Physics::CastRay({eye, toFeet + kUp}, kInfinity, layer);
-    if (!hit || !target || !hit->object->Get<CharacterStats>() || hit->object->layer() != Layer::PlayerSide) return false;
+    if (!hit || !target || !hit->object->Get<CharacterStats>() || hit->object->layer() != Layer::PlayerSide)
+        return false;
     lastKnownPosition = target->position();
     return true;
 }
@@ -109,8 +115,10 @@ void Turret::BulletHit() {
 
     const Vec3 muzzle = object().position() + kUp * 1.1f;
     int budget = kObstacleBudget;  // Walls only use this up; they do not stop a bullet.
-    for (const Hit& hit : Physics::CastRayThrough({muzzle, lastKnownPosition + kUp + spread - muzzle}, kBulletReach)) {
-        if (isHeavy() && ExplosionParticle) Spawn(ExplosionParticle, hit.object->position(), hit.object->rotation());
+    for (const Hit& hit :
+         Physics::CastRayThrough({muzzle, lastKnownPosition + kUp + spread - muzzle}, kBulletReach)) {
+        if (isHeavy() && ExplosionParticle)
+            Spawn(ExplosionParticle, hit.object->position(), hit.object->rotation());
         const Ref<CharacterStats> record = hit.object->GetUpward<CharacterStats>();
         if (!record) {
             if (--budget == 0) break;
@@ -153,7 +161,8 @@ void Turret::AlertEveryoneInsideRange(float alarmRange) {
 
 void Turret::LockOnTarget() {
     const Quat aim = LookAlong(target->position() - partToRotate->position());
-    partToRotate->SetEuler({0, ToEuler(Lerp(partToRotate->rotation(), aim, Clock::FrameTime() * turnSpeed)).y, 0});
+    partToRotate->SetEuler(
+        {0, ToEuler(Lerp(partToRotate->rotation(), aim, Clock::FrameTime() * turnSpeed)).y, 0});
 }
 
 }  // namespace bw

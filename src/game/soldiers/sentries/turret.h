@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/object.h"
 
 namespace bw {
@@ -12,16 +13,16 @@ class CharacterStats;
 class Turret final : public Component {
 public:
     Ref<Object> partToRotate;
-    Ref<Object> FireParticle;  ///< Each child has an emitter.
+    Ref<Object> FireParticle;    ///< Each child has an emitter.
     Template ExplosionParticle;  ///< Spawned where the heavy gun hits; it must end itself.
     LayerMask layer;             ///< What its sight can hit.
     float range = 15;
     float viewAngleLimit = 0;  ///< At 0 it fires only at a target that it is given.
     float turnSpeed = 10;
-    float attackRate = 1.5f;            ///< Seconds of sight before a burst.
-    float shootRate = 0.3f;             ///< Seconds to its very first shot.
+    float attackRate = 1.5f;              ///< Seconds of sight before a burst.
+    float shootRate = 0.3f;               ///< Seconds to its very first shot.
     float SecondshootrateForArtilar = 1;  ///< Seconds between shots after that.
-    float baseOffset = 0.3f;            ///< Its spread, on each axis.
+    float baseOffset = 0.3f;              ///< Its spread, on each axis.
 
     Ref<Object> target;
     Vec3 lastKnownPosition;

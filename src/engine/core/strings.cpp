@@ -19,4 +19,11 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
+std::string Replaced(std::string text, std::string_view part, std::string_view with) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + with.size())) {
+        text.replace(at, part.size(), with);
+    }
+    return text;
+}
+
 }  // namespace bw

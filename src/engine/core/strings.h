@@ -21,6 +21,9 @@ inline std::string ToText(std::string_view value) {
 /// Without the white space at its ends.
 std::string_view Trimmed(std::string_view text);
 
+/// With `with` in place of every `part`, which must not be empty.
+std::string Replaced(std::string text, std::string_view part, std::string_view with);
+
 /// The texts of all the arguments, one after another.
 std::string Concat(const auto&... pieces) {
     std::string text;

@@ -17,6 +17,9 @@ class UiGroup;
 class ButtonScript final : public Component {
 public:
     static inline Ref<ButtonScript> Instance;
+    // The clips of the rate, store and quit panels.
+    static constexpr std::string_view kQuestionOpens = "ChildMainPanelOn";
+    static constexpr std::string_view kQuestionCloses = "ChildMainPanelOf";
 
     std::vector<Ref<Object>> PausePanel;
     Ref<Object> LevelCompletePanel, GameOverPanel, LoadingPanel, LoadingPanel2;

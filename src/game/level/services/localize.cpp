@@ -10,16 +10,6 @@
 #include "game/common/preference_keys.h"
 
 namespace bw {
-namespace {
-
-std::string WithLineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
-        text.replace(at, 2, "\n");
-    }
-    return text;
-}
-
-}  // namespace
 
 bool Localize::LoadFile(std::string_view language) {
     const std::string name = Concat(STR_LOCALIZATION_PREFIX, language, ".txt");
@@ -85,7 +75,7 @@ void Localize::UpdateLocale() {
     if (!text || localizationKey.empty()) return;
     const auto found = CurrentLanguageStrings.find(localizationKey);
     if (found == CurrentLanguageStrings.end()) return;
-    const std::string lines = WithLineBreaks(found->second);
+    const std::string lines = Replaced(found->second, "\\n", "\n");
     text->SetText(currentLanguage == NameOf(Language::Arabic) ? PrepareArabic(lines) : lines);
 }
 

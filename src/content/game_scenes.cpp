@@ -1,5 +1,6 @@
 #include "content/game_scenes.h"
 
+#include "content/frontend/frontend_scenes.h"
 #include "content/level/practice_yard.h"
 #include "content/level/skirmish.h"
 #include "content/people/bystander.h"
@@ -7,6 +8,7 @@
 #include "content/scenery/street.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "game/common/scene_names.h"
 
 namespace bw {
 namespace {
@@ -47,6 +49,8 @@ void BuildStreetScene() {
 }  // namespace
 
 void AddGameScenes() {
+    Scenes::Add({std::string(SceneName::Loading), BuildLoadingScene});
+    Scenes::Add({std::string(SceneName::MainMenu), BuildMainMenuScene});
     Scenes::Add({std::string(kYardScene), BuildPracticeYard});
     Scenes::Add({std::string(kSkirmishScene), BuildSkirmish});
     Scenes::Add({"Street", BuildStreetScene});

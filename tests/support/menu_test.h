@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer.h"
 #include "support/interface_test.h"
 
 namespace bw {

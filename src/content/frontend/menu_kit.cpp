@@ -2,17 +2,15 @@
 
 #include "content/frontend/game_settings.h"
 #include "content/interface/skins.h"
+#include "engine/animation/clip.h"
 #include "game/frontend/button_script.h"
+#include "game/frontend/fade_canvas.h"
 #include "game/frontend/menu_feedback.h"
 
 namespace bw {
 
 void MenuHooks::OnEnabled() {
-    if (shownOrHidden) shownOrHidden(true);
-}
-
-void MenuHooks::OnDisabled() {
-    if (shownOrHidden) shownOrHidden(false);
+    if (shown) shown();
 }
 
 void MenuHooks::OnLateFrame() {
@@ -24,6 +22,8 @@ namespace {
 
 using namespace Widgets;
 
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kHeaderHeight = 92;
 constexpr Color kChoicePlate = Color::Hex(0x3d454b);
 constexpr Color kChosenPlate = Color::Hex(0xfff6d8);
 
@@ -90,6 +90,41 @@ Label& AddPointsBadge(Object& parent, std::string name, const Spot& spot) {
     Label& number = AddHudLabel(badge, "Number", RightOf(side + 4, {8, 2}), "", spot.size.y * 0.54f);
     number.wraps = false;
     return number;
+}
+
+void AddLogo(Object& parent, const Spot& spot) {
+    Object& logo = AddArea(parent, "Logo", spot);
+    const float height = spot.size.y;
+    AddTitle(logo, "Name", Spot::Span({0, 0.3f}, {1, 1}), "BREAKWATER", height * 0.62f).outline =
+        Theme::kNight.WithAlpha(0.7f);
+    AddImage(logo, "Rule", Spot::At({0.5f, 0.3f}, {}, {spot.size.x, 3}), Skin::Banner(), Theme::kGold);
+    Localized(AddHudLabel(logo, "Line", Spot::Span({0, 0}, {1, 0.26f}), "tagline", height * 0.17f)).color =
+        Theme::kGold;
+}
+
+void AddHeader(Object& parent, std::string key) {
+    const Spot top{{Anchor::kTopLeft, Anchor::kTopRight}, Anchor::kTop, {}, {0, kHeaderHeight}};
+    Object& band = AddImage(parent, "Header", top, nullptr, Theme::kNight.WithAlpha(0.78f)).object();
+    AddImage(band, "Rule", Spot::Span({0, 0}, {1, 0}, {0, -1}), Skin::Banner(),
+             Theme::kKhaki.WithAlpha(0.7f));
+    Localized(AddTitle(band, "Heading", Centered({}, {760, 64}), std::move(key), 44)).color = Theme::kGold;
+}
+
+Button& AddBackButton(Object& parent) {
+    return AddIconButton(parent, "Back", Spot::Inside(Anchor::kTopLeft, {24, -14}, {88, 64}), Icon::Back);
+}
+
+FadeCanvas& AddChainPanel(Object& canvas, std::string name, float veil) {
+    Object& panel = AddVeil(canvas, std::move(name), veil);
+    panel.SetActive(false);
+    panel.Add<UiGroup>().SetAlpha(0);
+    auto& fade = panel.Add<FadeCanvas>();
+    fade.Speed = 1 / kFadeSeconds;
+    return fade;
+}
+
+Field Opacity() {
+    return {"Opacity", [](Object& target, float value) { target.Get<UiGroup>()->SetAlpha(value); }, 1};
 }
 
 }  // namespace Menu

@@ -8,16 +8,17 @@
 namespace bw {
 
 class ButtonScript;
+class FadeCanvas;
+struct Field;
 
 /// Runs dressing that follows the state of a menu.
 class MenuHooks final : public Component {
 public:
-    std::function<void(bool shown)> shownOrHidden;
+    std::function<void()> shown;
     std::function<void()> eachFrame;
 
 private:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnLateFrame() override;
 };
 
@@ -32,6 +33,10 @@ inline Spot Centered(Vec2 offset, Vec2 size) {
     return Spot::At(Anchor::kCenter, offset, size);
 }
 
+inline Spot BottomBand(float height) {
+    return {{Anchor::kBottomLeft, Anchor::kBottomRight}, Anchor::kBottom, {}, {0, height}};
+}
+
 /// A button with an icon before its text.
 Button& AddCommand(Object& parent, std::string name, const Spot& spot, std::string key, Icon icon,
                    Color color = Theme::kSlate);
@@ -42,6 +47,19 @@ Object& AddWindow(Object& parent, Vec2 size, std::string key);
 inline constexpr float kHeadingHeight = 92;
 /// A coin and a number. Returns the number, whose parent is the whole badge.
 Label& AddPointsBadge(Object& parent, std::string name, const Spot& spot);
+inline const Spot kPointsSpot = Spot::Inside(Anchor::kTopRight, {-24, -22}, {170, 48});
+
+/// The game's name, with its line below.
+void AddLogo(Object& parent, const Spot& spot);
+/// A dark band along the top of the screen, with a heading.
+void AddHeader(Object& parent, std::string key);
+/// Named "Back", in the top left corner.
+Button& AddBackButton(Object& parent);
+
+/// A hidden and transparent panel of the chain, which darkens what lies behind it by `veil`.
+FadeCanvas& AddChainPanel(Object& canvas, std::string name, float veil);
+/// The alpha of a UiGroup, for clips.
+Field Opacity();
 
 }  // namespace Menu
 }  // namespace bw

@@ -4,7 +4,7 @@
 #include "content/interface/skins.h"
 #include "content/interface/widgets.h"
 #include "content/weapons/gun_models.h"
-#include "content/weapons/silhouette.h"
+#include "content/weapons/gun_picture.h"
 #include "engine/core/strings.h"
 #include "engine/ui/canvas.h"
 #include "game/player/hud/button_controller.h"
@@ -23,7 +23,6 @@ constexpr int kControlsOrder = 5;
 constexpr int kSlowMotionUses = 3;
 constexpr float kWidestScope = 24;
 constexpr float kNarrowestScope = 5;
-const Vec2 kGunPictureSize{150, 50};
 
 /// A round button under the right thumb, by its centre from the lower right corner.
 struct Seat {
@@ -120,14 +119,6 @@ void AddSightButtons(PlayerHud& hud, Buttons& buttons) {
     buttons.ZoomIn = ButtonFace(Icon::ZoomIn);
     buttons.ZoomOut = ButtonFace(Icon::ZoomOut);
     hud.hiddenWhileScoped.push_back(buttons.ZoomButtonObj);
-}
-
-SpritePtr GunPicture(Gun gun) {
-    static std::array<SpritePtr, kGunCount> pictures;
-    SpritePtr& picture = pictures.at(static_cast<size_t>(gun));
-    const auto draw = [gun](IVec2 pixels) { return SideSilhouette(*ModelOf(gun).mesh, pixels.x, pixels.y); };
-    if (!picture) picture = std::make_shared<const Sprite>(Sprite{.size = kGunPictureSize, .draw = draw});
-    return picture;
 }
 
 void AddWeaponPanel(PlayerHud& hud) {

@@ -12,18 +12,18 @@ const GunFigures& FiguresOf(Gun gun) {
         {12, 96, 0.23f, 45, false},   // PocketPistol
         {14, 112, 0.2f, 50, false},   // TogglePistol
         {1, 4, 1.2f, 100, false},     // RocketLauncher
-        {32, 224, 0.105f, 26, true},  // SideFedSubmachineGun
+        {36, 216, 0.105f, 26, true},  // SideFedSubmachineGun
         {30, 240, 0.11f, 34, true},   // AssaultRifle
-        {24, 216, 0.13f, 42, true},   // SquadAutomatic
-        {28, 252, 0.1f, 40, true},    // ParatroopRifle
+        {25, 225, 0.13f, 42, true},   // SquadAutomatic
+        {35, 245, 0.1f, 40, true},    // ParatroopRifle
         {36, 288, 0.09f, 42, true},   // AutomaticCarbine
         {32, 192, 0.13f, 21, true},   // FoldingSubmachineGun
-        {50, 200, 0.11f, 22, true},   // DrumSubmachineGun
-        {8, 96, 0.32f, 60, false},    // BattleRifle
+        {40, 200, 0.11f, 22, true},   // DrumSubmachineGun
+        {10, 60, 0.38f, 90, false},   // BattleRifle
         {100, 400, 0.07f, 45, true},  // MachineGun
-        {40, 280, 0.085f, 34, true},  // StampedSubmachineGun
-        {10, 60, 0.6f, 150, false},   // MarksmanRifle
-        {5, 45, 1.1f, 110, false},    // ScopedBoltRifle
+        {40, 280, 0.095f, 34, true},  // StampedSubmachineGun
+        {10, 70, 0.36f, 150, false},  // MarksmanRifle
+        {5, 35, 0.78f, 200, false},   // ScopedBoltRifle
     }};
     return kFigures.at(static_cast<size_t>(gun));
 }

@@ -130,7 +130,7 @@ TEST_F(WeaponsTest, TheScopeSlowsTheLookAndComesBackAfterAReload) {
     hands.Hold("Fire");
     EXPECT_TRUE(PlayUntil([] { return !Scoped(); }, 10));
     hands.Release();
-    EXPECT_EQ(Display(), "5/40");
+    EXPECT_EQ(Display(), "5/30");
     EXPECT_TRUE(PlayUntil(Scoped, 3));
 }
 

@@ -49,7 +49,7 @@ void Button_Which_Show_Weapon_OneByOne::OnEnabled() {
 
 void Button_Which_Show_Weapon_OneByOne::OnStart() {
     const ShopList& list = ListOnDisplay();
-    const int entry = std::min(list.HighestOwned(), static_cast<int>(Weapon.size()) - 1);
+    const int entry = list.HighestOwned(Weapon.size());
     if (!IsPrimaries(list) && entry == kRelaxedPistol) PlayerWeaponHolder->Trigger(PreviewPose::Pistol);
     Activate(list, entry);
 }

@@ -50,8 +50,8 @@ bool ShopList::Affordable(int entry) const {
     return entry == 0 || Preferences::ReadFloat(Pref::Points) >= static_cast<float>(entries[entry].price);
 }
 
-int ShopList::HighestOwned() const {
-    int entry = static_cast<int>(entries.size()) - 1;
+int ShopList::HighestOwned(size_t count) const {
+    int entry = static_cast<int>(std::min(count, entries.size())) - 1;
     while (entry > 0 && Preferences::ReadInt(ownedKey(entry)) != 1) --entry;
     return entry;
 }

@@ -25,7 +25,8 @@ struct ShopList {
     bool Has(int entry) const { return entry >= 0 && entry < std::ssize(entries); }
     bool Owned(int entry) const;
     bool Affordable(int entry) const;
-    int HighestOwned() const;
+    /// Among the first `count` entries.
+    int HighestOwned(size_t count) const;
     /// Makes the entry the player's choice, and pays for it unless he owns it; all in one write. False,
     /// with nothing changed, when he can do neither.
     bool Take(int entry) const;

@@ -50,21 +50,6 @@ const SceneryKind kKinds[] = {
     {"smoke", {5, 30, 5}, Scorch, AddSmoke},
 };
 
-SceneryForm Completed(const SceneryKind& kind, SceneryForm form) {
-    if (form.variant < 0)
-        throw std::invalid_argument(Concat("the variant of a ", kind.name, " cannot be negative"));
-    for (int axis = 0; axis < 3; ++axis) {
-        const float usual = kind.usualSize[axis];
-        if (form.size[axis] == 0) form.size[axis] = usual;
-        if (!(form.size[axis] >= usual * kLeastScale && form.size[axis] <= usual * kGreatestScale)) {
-            throw std::invalid_argument(Concat("the size of a ", kind.name, " in ", "xyz"[axis],
-                                               " must be from ", usual * kLeastScale, " to ",
-                                               usual * kGreatestScale));
-        }
-    }
-    return form;
-}
-
 std::shared_ptr<const Piece> PieceOf(const SceneryKind& kind, const SceneryForm& form) {
     static std::map<std::tuple<std::string_view, float, float, float, int>, std::weak_ptr<const Piece>>
         pieces;
@@ -91,10 +76,25 @@ const SceneryKind* FindSceneryKind(std::string_view name) {
     return found == std::end(kKinds) ? nullptr : found;
 }
 
+SceneryForm CompletedForm(const SceneryKind& kind, SceneryForm form) {
+    if (form.variant < 0)
+        throw std::invalid_argument(Concat("the variant of a ", kind.name, " cannot be negative"));
+    for (int axis = 0; axis < 3; ++axis) {
+        const float usual = kind.usualSize[axis];
+        if (form.size[axis] == 0) form.size[axis] = usual;
+        if (!(form.size[axis] >= usual * kLeastScale && form.size[axis] <= usual * kGreatestScale)) {
+            throw std::invalid_argument(Concat("the size of a ", kind.name, " in ", "xyz"[axis],
+                                               " must be from ", usual * kLeastScale, " to ",
+                                               usual * kGreatestScale));
+        }
+    }
+    return form;
+}
+
 Object& BuildScenery(std::string_view kindName, SceneryForm form) {
     const SceneryKind* kind = FindSceneryKind(kindName);
     if (!kind) throw std::invalid_argument(Concat("there is no scenery called \"", kindName, '"'));
-    form = Completed(*kind, form);
+    form = CompletedForm(*kind, form);
     const std::shared_ptr<const Piece> piece = PieceOf(*kind, form);
 
     Object& root = Object::Make(std::string(kindName));

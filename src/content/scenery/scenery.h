@@ -28,6 +28,9 @@ std::span<const SceneryKind> SceneryKinds();
 /// Null when there is none of that name.
 const SceneryKind* FindSceneryKind(std::string_view name);
 
+/// With the usual measure for each 0. Throws as BuildScenery does.
+SceneryForm CompletedForm(const SceneryKind& kind, SceneryForm form);
+
 /// A new root object with static models and tagged colliders. Equal pieces share their meshes for as long
 /// as one of them exists. Throws std::invalid_argument for an unknown kind, a negative variant, or a measure
 /// that is under a quarter or over a hundred times the usual one.

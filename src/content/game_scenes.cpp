@@ -3,6 +3,7 @@
 #include "content/frontend/frontend_scenes.h"
 #include "content/level/practice_yard.h"
 #include "content/level/skirmish.h"
+#include "content/loader/level_loader.h"
 #include "content/people/bystander.h"
 #include "content/people/human_clips.h"
 #include "content/scenery/street.h"
@@ -54,6 +55,7 @@ void AddGameScenes() {
     Scenes::Add({std::string(kYardScene), BuildPracticeYard});
     Scenes::Add({std::string(kSkirmishScene), BuildSkirmish});
     Scenes::Add({"Street", BuildStreetScene});
+    AddLevelScenes();
 }
 
 }  // namespace bw

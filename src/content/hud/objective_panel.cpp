@@ -1,5 +1,6 @@
 #include "content/hud/objective_panel.h"
 
+#include "content/interface/localized.h"
 #include "content/interface/skins.h"
 #include "content/interface/widgets.h"
 #include "game/level/objectives/objective_counters.h"
@@ -42,8 +43,8 @@ ObjectivePanel::ObjectivePanel() : canvas_(MakeCanvas("Objectives", kCanvasOrder
     panel_ = AddPanel(*canvas_, "Panel",
                       Spot::Inside(Anchor::kTop, kPanelPlace, {kPanelWidth, kTitleHeight + 14}));
     panel_->Add<Briefing>();
-    AddTitle(*panel_, "Title", Spot::Inside(Anchor::kTop, {0, -10}, {kPanelWidth - 2 * kMargin, 32}),
-             "Objectives", 26)
+    Localized(AddTitle(*panel_, "Title", Spot::Inside(Anchor::kTop, {0, -10}, {kPanelWidth - 2 * kMargin, 32}),
+             "objectives", 26))
         .color = Theme::kGold;
     lines_ = AddArea(*panel_, "Lines");
 }

@@ -61,15 +61,15 @@ void LevelBuild::Name(const Value& entry, Object& object) {
     }
 }
 
-Object& LevelBuild::Named(const Value& name) const {
-    if (name.Text() == "player" && player.root) return *player.root;
-    const auto found = named_.find(name.Text());
-    if (found == named_.end()) name.Fail(Concat("nothing is named \"", name.Text(), '"'));
-    return *found->second;
+Ref<Object> LevelBuild::Find(const std::string& name) const {
+    const auto found = named_.find(name);
+    return found == named_.end() ? nullptr : found->second;
 }
 
-Vec3 LevelBuild::PlaceOrNamed(const Value& value) const {
-    return value.IsText() ? Named(value).position() : Place(value);
+Object& LevelBuild::Named(const Value& name) const {
+    const Ref<Object> found = Find(name.Text());
+    if (!found) name.Fail(Concat("nothing is named \"", name.Text(), '"'));
+    return *found;
 }
 
 std::string LevelBuild::TextKey(const Value& key) const {

@@ -14,6 +14,7 @@
 
 namespace bw {
 
+class ButtonScript;
 class SoundEffectsHelper;
 
 /// What the level needs to know of any kind of player.
@@ -23,6 +24,7 @@ struct LevelPlayer {
     Ref<Object> camera;
     Ref<Object> controls;  ///< The touch canvas.
     StatusHud hud;
+    Ref<Object> secondFireButton;  ///< Optional.
     std::optional<PlayerRig> onFoot;
 };
 
@@ -41,6 +43,7 @@ public:
 
     Ref<Object> environmentRoot;
     Ref<SoundEffectsHelper> sounds;
+    Ref<ButtonScript> buttons;
     LevelPlayer player;
     ObjectivePanel objectives;
     /// The squads in the order of the file, each with its soldiers as its children.
@@ -70,10 +73,11 @@ public:
 
     /// Lets other entries refer to `object`, if its entry has a `name`.
     void Name(const Value& entry, Object& object);
+    void Name(std::string name, Object& object) { named_.emplace(std::move(name), object); }
+    /// None when nothing has that name.
+    Ref<Object> Find(const std::string& name) const;
     /// Only what an earlier topic has named can be found, except in `Later`.
     Object& Named(const Value& name) const;
-    /// A point, or the position of something named.
-    Vec3 PlaceOrNamed(const Value& value) const;
 
     /// A key of the localisation files.
     std::string TextKey(const Value& key) const;

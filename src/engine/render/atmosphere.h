@@ -42,6 +42,9 @@ struct Atmosphere {
     Ambient ambient;
     Fog fog;
     Sky sky;
+    /// Cameras that draw the sky also draw static models and particles up to this many metres away, past
+    /// their far plane: a short view then saves on what moves, and still has its horizon.
+    float backdropDistance = 0;
 
     /// The current world's, to read or change. Each scene begins with the defaults.
     static Atmosphere& Current();

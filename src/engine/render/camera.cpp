@@ -27,10 +27,10 @@ float Camera::aspect() const {
     return ScreenSize().x / ScreenSize().y;
 }
 
-Mat4 Camera::Projection() const {
+Mat4 Camera::Projection(float reach) const {
     const Vec2 half = HalfExtentAt(nearPlane);
-    return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane)
-                        : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
+    return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, reach)
+                        : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, reach);
 }
 
 Ray Camera::ViewportRay(Vec2 point) const {

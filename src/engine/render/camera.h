@@ -59,7 +59,8 @@ public:
     /// The screen's width over its height.
     float aspect() const;
     /// From the camera's own axes to clip space.
-    Mat4 Projection() const;
+    Mat4 Projection() const { return Projection(farPlane); }
+    Mat4 Projection(float reach) const;
 
     /// Starts on the near plane.
     Ray ViewportRay(Vec2 point) const;

@@ -1,12 +1,22 @@
 #include "engine/render/view.h"
 
+#include "engine/render/atmosphere.h"
+
 namespace bw {
+namespace {
+
+float ReachOf(const Camera& camera) {
+    const bool drawsSky = camera.background == Camera::Background::Sky;
+    return std::max(camera.farPlane, drawsSky ? Atmosphere::Current().backdropDistance : 0);
+}
+
+}  // namespace
 
 View::View(const Camera& source)
     : camera(source),
       eye(source.object().position()),
       rotation(source.object().rotation()),
-      toClip(source.Projection() * glm::mat4_cast(Inverse(rotation))),
+      toClip(source.Projection(ReachOf(source)) * glm::mat4_cast(Inverse(rotation))),
       frustum(toClip, eye) {}
 
 bool View::Shows(int layer, const Bounds& box) const {

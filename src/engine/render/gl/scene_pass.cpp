@@ -101,7 +101,9 @@ void ScenePass::Gather(const View& view, const Stage& stage, const std::optional
     }
     for (const Drawable* drawable : stage.movables()) {
         const Bounds box = drawable->bounds();
-        if (shows(*drawable, box)) add({.drawable = drawable}, box);
+        const float depth = Dot(box.Nearest(view.eye) - view.eye, view.rotation * kForward);
+        const bool inReach = depth <= view.camera.farPlane || drawable->kind() == Drawable::Kind::Particles;
+        if (inReach && shows(*drawable, box)) add({.drawable = drawable}, box);
     }
 }
 

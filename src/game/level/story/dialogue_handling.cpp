@@ -35,7 +35,6 @@ void Restart(Ref<Object> object) {
     Show(object, true);
 }
 
-<<<<<<< HEAD
 void Play(const Object& object, std::string_view clip) {
     object.Get<ClipPlayer>()->Play(clip);
 }
@@ -44,13 +43,6 @@ void ShowCarControls(const Object& canvas, bool shown) {
     for (const char* name : {"Gas", "Brake", "Right", "Left", "Steering Wheel"}) {
         if (const Ref<Object> control = canvas.FindChild(name))
             control->Get<Image>()->color.a = shown ? 1 : 0;
-=======
-void Play(const Object& object, std::string_view clip) { object.Get<ClipPlayer>()->Play(clip); }
-
-void ShowCarControls(const Object& canvas, bool shown) {
-    for (const char* name : {"Gas", "Brake", "Right", "Left", "Steering Wheel"}) {
-        if (const Ref<Object> control = canvas.FindChild(name)) control->Get<Image>()->color.a = shown ? 1 : 0;
->>>>>>> 22ce836 (A level opens with its cutscene and briefing, and ends on a panel)
     }
     if (shown) Show(canvas.FindChild("ChooseYourControl"), true);
 }
@@ -76,13 +68,9 @@ void DialogueHandling::OnStart() {
     Restart(MainCameraObj);
 }
 
-<<<<<<< HEAD
 void DialogueHandling::BasicCamOpen() {
     Restart(BasicCam);
 }
-=======
-void DialogueHandling::BasicCamOpen() { Restart(BasicCam); }
->>>>>>> 22ce836 (A level opens with its cutscene and briefing, and ends on a panel)
 
 void DialogueHandling::AfterLoading() {
     object().child(0).SetActive(true);
@@ -129,13 +117,9 @@ void DialogueHandling::EndByPlayer() {
     MainCameraObj->SetLocalPosition({});
 }
 
-<<<<<<< HEAD
 void DialogueHandling::DeativeTextCutscene() {
     End(kFarPlaneAfterTimer);
 }
-=======
-void DialogueHandling::DeativeTextCutscene() { End(kFarPlaneAfterTimer); }
->>>>>>> 22ce836 (A level opens with its cutscene and briefing, and ends on a panel)
 
 void DialogueHandling::End(float farPlane) {
     // A first line that came after the end would hide the HUD for good.
@@ -170,7 +154,6 @@ void DialogueHandling::OfferNext() {
     Play(*NextButtonObj, "NextOn");
 }
 
-<<<<<<< HEAD
 void DialogueHandling::ChangeTexture() {
     NextButtonObj->GetInTree<Localize>()->LocalizeText("ok");
 }
@@ -182,13 +165,6 @@ std::string DialogueHandling::BeforeNextLocalization() {
 std::string DialogueHandling::AfterNextLocalization() {
     return LocalizeLine(Counter == 1 ? 1 : 2);
 }
-=======
-void DialogueHandling::ChangeTexture() { NextButtonObj->GetInTree<Localize>()->LocalizeText("ok"); }
-
-std::string DialogueHandling::BeforeNextLocalization() { return LocalizeLine(0); }
-
-std::string DialogueHandling::AfterNextLocalization() { return LocalizeLine(Counter == 1 ? 1 : 2); }
->>>>>>> 22ce836 (A level opens with its cutscene and briefing, and ends on a panel)
 
 std::string DialogueHandling::LocalizeLine(int line) {
     const int level = SelectedLevel();

@@ -25,7 +25,7 @@ float Area::DistanceToEdge(Vec3 point) const {
 
 Rect Area::Extent(float margin) const {
     Bounds box;
-    for (const Vec3 corner : corners) box.Add(corner);
+    for (const Vec3& corner : corners) box.Add(corner);
     return {Vec2{box.min.x, box.min.z} - margin, Vec2{box.max.x, box.max.z} + margin};
 }
 

@@ -63,7 +63,7 @@ private:
     /// How much of the way from the focus is free, toward the worst of the points.
     float ClearShare(const std::vector<Vec3>& eyes) const {
         float share = 1;
-        for (const Vec3 eye : eyes) {
+        for (const Vec3& eye : eyes) {
             const float distance = Distance(eye, focus_);
             const auto hit = Physics::CastSphere({focus_, eye - focus_}, kCameraRadius, distance,
                                                  LayerMask::Of({Layer::Scenery}), Among::Solids);

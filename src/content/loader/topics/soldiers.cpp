@@ -55,7 +55,7 @@ void Ambushes(LevelBuild& level, const Value& value) {
         BuildReinforcementTrigger(pose.position, ToEuler(pose.rotation).y, size, soldiers).SetParent(level.root);
 
         PlanMark& mark = level.Mark(PlanMark::Kind::Trigger, entry, pose.position);
-        for (const Vec3 corner : {Vec3{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}}) {
+        for (const Vec3& corner : {Vec3{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}}) {
             mark.line.push_back(pose.Apply(corner * size / 2.0f));
         }
     }

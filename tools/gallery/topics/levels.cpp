@@ -1,0 +1,124 @@
+#include "content/loader/environment.h"
+#include "content/loader/level_loader.h"
+#include "engine/core/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/canvas.h"
+#include "gallery/catalogue.h"
+#include "gallery/plan.h"
+#include "game/common/preference_keys.h"
+#include "game/level/game_over_and_complete_handler.h"
+#include "game/level/story/dialogue_handling.h"
+#include "game/level/story/dialogue_keys.h"
+#include "pilot/opening.h"
+
+namespace bw::gallery {
+namespace {
+
+constexpr int kSecond = 60;
+
+/// Asks for the level, and returns how to play a frame of it.
+std::function<void()> Load(Studio& studio, int level) {
+    if (studio.wishes().brief) studio.PreferSize({854, 480});
+    const std::optional<std::string>& file = studio.wishes().levelFile;
+    LoadLevel(level, file ? std::optional(LevelSource{*file}) : std::nullopt);
+    return [&studio] { studio.PlayFrames(1); };
+}
+
+Bitmap ShootAfter(Studio& studio, int frames) {
+    studio.PlayFrames(studio.wishes().frames.value_or(frames));
+    if (studio.wishes().sky) Atmosphere::Current() = AtmosphereOf(*studio.wishes().sky);
+    return studio.Shoot();
+}
+
+/// The command line's eye and target are in the coordinates of the files.
+void LookFromWishes(Studio& studio, Vec3 origin, Vec3 eye, Vec3 target) {
+    for (const Ref<Canvas>& canvas : FindAll<Canvas>()) canvas->SetEnabled(false);
+    studio.Look(eye, target, 60);
+    studio.camera().object().Move(origin);
+}
+
+Bitmap ShootPlay(Studio& studio, int level) {
+    Opening::ToPlay(Load(studio, level));
+    if (const std::optional<Vec3> eye = studio.wishes().eye) {
+        LookFromWishes(studio, FindFirst<LevelPlan>()->origin, *eye, *eye + kForward);
+    }
+    return ShootAfter(studio, kSecond);
+}
+
+Bitmap ShootLevelPlan(Studio& studio, int level) {
+    Opening::ToFirstLine(Load(studio, level));
+    const LevelPlan& plan = *FindFirst<LevelPlan>();
+    for (const std::string& fault : plan.FindUnreachable()) Log::Error(fault);
+    return ShootPlan(studio, plan);
+}
+
+/// A picture for every two seconds up to the first line, and then one for each line.
+Bitmap ShootOpening(Studio& studio, int level) {
+    constexpr size_t kMostPictures = 24;
+    Preferences::WriteInt(Pref::LevelSkipCutscene(level), 1);
+    Load(studio, level)();
+    studio.PreferSize({640, 360});
+    if (!FindFirst<LevelPlan>()) throw std::runtime_error("The level did not load.");
+    std::vector<Bitmap> pictures;
+    studio.PlayFrames(kSecond);
+    while (!(DialogueHandling::Instance && !DialogueHandling::Instance->Loading->active()) && pictures.size() < kMostPictures) {
+        pictures.push_back(studio.Shoot());
+        studio.PlayFrames(2 * kSecond);
+    }
+    for (int line = 0; line < DialogueLineCount(level); ++line) {
+        pictures.push_back(ShootAfter(studio, 5 * kSecond));
+        DialogueHandling::Instance->NextButton();
+    }
+    return Sheet(pictures, 3);
+}
+
+Bitmap ShootBriefing(Studio& studio, int level) {
+    Opening::ToFirstLine(Load(studio, level));
+    return ShootAfter(studio, 5 * kSecond);
+}
+
+template <void (GameOverAndCompleteHandler::*End)()>
+Bitmap ShootEnding(Studio& studio, int level) {
+    Opening::ToPlay(Load(studio, level));
+    (*GameOverAndCompleteHandler::Instance.*End)();
+    return ShootAfter(studio, 2 * kSecond);
+}
+
+/// Builds all of it, with a plan whose area is where its scenery stands.
+const LevelPlan& BuildEnvironment(Environment environment) {
+    const EnvironmentData data = EnvironmentData::Read(environment);
+    auto& plan = Spawn([&]() -> Object& { return data.Build({}); }).Add<LevelPlan>();
+    Bounds box;
+    for (const SceneryOrder& order : data.scenery) box.Add(data.origin + order.position);
+    plan.origin = data.origin;
+    plan.area.corners = {box.min, {box.min.x, 0, box.max.z}, box.max, {box.max.x, 0, box.min.z}};
+    Atmosphere::Current() = AtmosphereOf(Sky::Morning);
+    return plan;
+}
+
+const Topic kLevels([](Catalogue& catalogue) {
+    const std::pair<const char*, Bitmap (*)(Studio&, int)> views[] = {
+        {"", ShootPlay},
+        {"/plan", ShootLevelPlan},
+        {"/opening", ShootOpening},
+        {"/briefing", ShootBriefing},
+        {"/won", ShootEnding<&GameOverAndCompleteHandler::GameCompleteFunc>},
+        {"/lost", ShootEnding<&GameOverAndCompleteHandler::GameOverFunc>}};
+    for (int level = 1; level <= kLevelCount; ++level) {
+        for (const auto& [suffix, shoot] : views) {
+            catalogue.Add(Concat("level/", level, suffix), [level, shoot = shoot](Studio& studio) { return shoot(studio, level); });
+        }
+    }
+
+    for (const Environment environment : {Environment::Suburbs, Environment::Port, Environment::Industrial}) {
+        const std::string name = Concat("environment/", FolderOf(environment));
+        catalogue.Add(name, [environment](Studio& studio) {
+            LookFromWishes(studio, BuildEnvironment(environment).origin, {45, 35, -70}, {});
+            return ShootAfter(studio, 2);
+        });
+        catalogue.Add(name + "/plan", [environment](Studio& studio) { return ShootPlan(studio, BuildEnvironment(environment)); });
+    }
+});
+
+}  // namespace
+}  // namespace bw::gallery

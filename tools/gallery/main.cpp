@@ -53,6 +53,11 @@ void DescribeOptions(CLI::App& parser, Request& request) {
         .add_option_function<std::string>("--sky",
                                           [&](const std::string& sky) { wishes.sky = SkyNamed(sky); })
         ->check(CLI::IsMember(std::vector<std::string>(kSkyNames.begin(), kSkyNames.end())));
+    std::map<std::string, Language> languages;
+    for (const LanguageFacts& facts : kLanguages) languages.emplace(facts.name, facts.language);
+    parser.add_option("--language", wishes.language, "By its English name")
+        ->transform(CLI::CheckedTransformer(languages, CLI::ignore_case).description(""));
+    parser.add_option("--level-file", wishes.levelFile, "Build the level from this file");
     AddPointOption(parser, "--eye", wishes.eye, "Where the camera stands");
     AddPointOption(parser, "--target", wishes.target, "What it looks at");
     parser.add_option("--fov", wishes.fieldOfView, "Its vertical field of view");

@@ -8,6 +8,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/skinned_model.h"
 #include "engine/ui/ui.h"
+#include "game/level/services/localize.h"
 
 namespace bw::gallery {
 namespace {
@@ -36,6 +37,7 @@ void AddSkinnedVertices(const SkinnedModel& model, Bounds& box) {
 Studio::Studio(Renderer& renderer, const Wishes& wishes) : renderer_(renderer), wishes_(wishes) {
     Quality::SetLevel(wishes.quality);
     PreferSize({1280, 720});
+    Localize::SetPlayerLanguage(wishes.language);
     AddGameScenes();
 }
 

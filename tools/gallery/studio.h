@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/scenery/skies.h"
+#include "engine/platform/language.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -20,6 +21,8 @@ struct Wishes {
     std::optional<float> yaw;
     std::optional<float> pitch;
     std::optional<int> frames;
+    std::optional<std::string> levelFile;  ///< In place of the level's own.
+    Language language = Language::English;
     int quality = 5;
     bool brief = false;  ///< One picture is enough: it goes on a contact sheet.
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "game/common/selected_level.h"
 #include "game/level/services/getting_all_the_audioclips.h"
+#include "game/level/services/sound_effects_helper.h"
 #include "game/level/temp_game_manager.h"
 #include "game/soldiers/enemies_manager.h"
 

@@ -14,7 +14,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kDataFolder = "share/breakwater";
 constexpr int kFoldersAbove = 3;
 
-std::string FindFolder() {
+struct DataFolder final : Service {
+    std::string path = DefaultFolder();
+};
+
+}  // namespace
+
+std::string DefaultFolder() {
     std::error_code ignored;
     fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
     for (int climbed = 0; climbed <= kFoldersAbove; ++climbed, folder = folder.parent_path()) {
@@ -24,12 +30,6 @@ std::string FindFolder() {
     }
     return std::string(kDataFolder);
 }
-
-struct DataFolder final : Service {
-    std::string path = FindFolder();
-};
-
-}  // namespace
 
 const std::string& Folder() {
     return Use<DataFolder>().path;

@@ -9,6 +9,8 @@ namespace bw::Resources {
 
 /// `share/breakwater` beside the program or up to three folders above it, which is where both the build
 /// tree and an installation have it.
+std::string DefaultFolder();
+/// The one that the current world reads from.
 const std::string& Folder();
 /// Makes the current world read from another folder.
 void SetFolder(std::string folder);

@@ -46,15 +46,16 @@ LevelTest::LevelTest() {
 void LevelTest::Load(int level, std::string text) {
     LoadLevel(level, LevelSource{"level.toml", std::move(text)});
     Step();
+    hands = {};  // They remember the last scene's controls for a while.
 }
 
 void LevelTest::Enter(int level, std::string text) {
-    LoadLevel(level, LevelSource{"level.toml", std::move(text)});
+    Load(level, std::move(text));
     Opening::ToPlay([this] { Step(); });
 }
 
 void LevelTest::Tap(std::string_view control) {
-    EXPECT_TRUE(PlayUntil([&] { return hands.Tap(control); }, 1)) << control << " cannot be reached";
+    EXPECT_TRUE(hands.Tap(control)) << control << " cannot be reached";
     Step(3);
 }
 

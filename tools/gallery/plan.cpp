@@ -26,7 +26,7 @@ constexpr Style kStyles[] = {
     {"start", Icon::Arrow, kWhite, 26},
     {"ally", Icon::Arrow, Theme::kFriendly, 22},
     {"soldier", Icon::Arrow, Color::Hex(0xff4028), 22},
-    {"holds his place", Icon::Arrow, Color::Hex(0xff9a30), 22},
+    {"holds", Icon::Arrow, Color::Hex(0xff9a30), 22},
     {"waypoint", Icon::Dot, Color::Hex(0xff8070), 13},
     {"spawn", Icon::Enemy, Color::Hex(0xc080ff), 20},
     {"cover", Icon::Dot, Color::Hex(0x50f0e0), 12},
@@ -50,10 +50,12 @@ public:
 
     void Line(Vec3 from, Vec3 to, float width, Color color) {
         const Vec2 a = PixelOf(from), b = PixelOf(to);
-        Picture((a + b) / 2.0f, {Distance(a, b), width}, nullptr, color, Degrees(std::atan2(b.y - a.y, b.x - a.x)));
+        Picture((a + b) / 2.0f, {Distance(a, b), width}, nullptr, color,
+                Degrees(std::atan2(b.y - a.y, b.x - a.x)));
     }
     void Picture(Vec2 pixel, Vec2 size, SpritePtr sprite, Color color, float roll = 0) {
-        Widgets::AddImage(canvas_, "Picture", Spot::At(Anchor::kBottomLeft, pixel, size), std::move(sprite), color)
+        Widgets::AddImage(canvas_, "Picture", Spot::At(Anchor::kBottomLeft, pixel, size), std::move(sprite),
+                          color)
             .object()
             .SetLocalEuler({0, 0, roll});
     }
@@ -86,8 +88,10 @@ void DrawMarks(Overlay& overlay, const LevelPlan& plan) {
     for (const PlanMark& mark : plan.marks) {
         const Style& style = kStyles[static_cast<size_t>(mark.kind)];
         const Vec2 pixel = overlay.PixelOf(mark.position);
-        for (size_t i = 1; i < mark.line.size(); ++i) overlay.Line(mark.line[i - 1], mark.line[i], 2, style.color);
-        overlay.Picture(pixel, Vec2{style.size}, MarkerSprite(style.icon), style.color, style.icon == Icon::Arrow ? -mark.yaw : 0);
+        for (size_t i = 1; i < mark.line.size(); ++i)
+            overlay.Line(mark.line[i - 1], mark.line[i], 2, style.color);
+        overlay.Picture(pixel, Vec2{style.size}, MarkerSprite(style.icon), style.color,
+                        style.icon == Icon::Arrow ? -mark.yaw : 0);
         overlay.Text(pixel + Vec2{style.size * 0.6f, 0}, mark.label, style.color);
         if (mark.mustBeReachable() && !plan.IsReachable(mark)) {
             overlay.Picture(pixel, Vec2{44}, MarkerSprite(Icon::TargetLock), kUnreachable);
@@ -113,7 +117,8 @@ void LookStraightDown(Studio& studio, Rect extent, float ground) {
     camera.orthographic = true;
     camera.halfHeight = extent.size().y / 2;
     camera.background = Camera::Background::Plain;
-    camera.object().Place({extent.center().x, ground + kCameraHeight, extent.center().y}, FromEuler(90, 0, 0));
+    camera.object().Place({extent.center().x, ground + kCameraHeight, extent.center().y},
+                          FromEuler(90, 0, 0));
 }
 
 }  // namespace
@@ -127,7 +132,8 @@ Bitmap ShootPlan(Studio& studio, const LevelPlan& plan) {
     Overlay overlay(extent);
     DrawGrid(overlay, extent, plan.origin);
     const std::vector<Vec3>& corners = plan.area.corners;
-    for (size_t i = 0; i < corners.size(); ++i) overlay.Line(corners[i], corners[(i + 1) % corners.size()], 2, Theme::kGold);
+    for (size_t i = 0; i < corners.size(); ++i)
+        overlay.Line(corners[i], corners[(i + 1) % corners.size()], 2, Theme::kGold);
     DrawMarks(overlay, plan);
     if (!plan.marks.empty()) DrawLegend(overlay);
     return studio.Shoot();

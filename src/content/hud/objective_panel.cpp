@@ -43,8 +43,9 @@ ObjectivePanel::ObjectivePanel() : canvas_(MakeCanvas("Objectives", kCanvasOrder
     panel_ = AddPanel(*canvas_, "Panel",
                       Spot::Inside(Anchor::kTop, kPanelPlace, {kPanelWidth, kTitleHeight + 14}));
     panel_->Add<Briefing>();
-    Localized(AddTitle(*panel_, "Title", Spot::Inside(Anchor::kTop, {0, -10}, {kPanelWidth - 2 * kMargin, 32}),
-             "objectives", 26))
+    Localized(AddTitle(*panel_, "Title",
+                       Spot::Inside(Anchor::kTop, {0, -10}, {kPanelWidth - 2 * kMargin, 32}), "objectives",
+                       26))
         .color = Theme::kGold;
     lines_ = AddArea(*panel_, "Lines");
 }

@@ -22,7 +22,8 @@ Ref<Object> Guide::Next() const {
         Ref<Object> nearest;
         float least = kInfinity;
         for (const Ref<Object>& target : stage) {
-            const float distance = IsLeft(target) ? Distance(target->position(), player->position()) : kInfinity;
+            const float distance =
+                IsLeft(target) ? Distance(target->position(), player->position()) : kInfinity;
             if (distance < least) nearest = target;
             least = std::min(least, distance);
         }

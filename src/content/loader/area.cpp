@@ -18,7 +18,8 @@ float Area::DistanceToEdge(Vec3 point) const {
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vec3 edge = Flat(corners[(i + 1) % corners.size()] - corners[i]);
         const Vec3 offset = Flat(point - corners[i]);
-        nearest = std::min(nearest, Distance(offset, edge * Fraction(0, LengthSquared(edge), Dot(offset, edge))));
+        nearest =
+            std::min(nearest, Distance(offset, edge * Fraction(0, LengthSquared(edge), Dot(offset, edge))));
     }
     return nearest;
 }

@@ -75,11 +75,17 @@ Value Value::Read(const std::string& path) {
     return Parse(text.str(), path);
 }
 
-Value Value::Within(const Node& node) const { return {file_, &node, node.key, node.line}; }
+Value Value::Within(const Node& node) const {
+    return {file_, &node, node.key, node.line};
+}
 
-bool Value::IsText() const { return node_ && node_->kind == Node::Kind::Text; }
+bool Value::IsText() const {
+    return node_ && node_->kind == Node::Kind::Text;
+}
 
-bool Value::IsTable() const { return node_ && node_->kind == Node::Kind::Table; }
+bool Value::IsTable() const {
+    return node_ && node_->kind == Node::Kind::Table;
+}
 
 bool Value::IsPoint() const {
     return node_ && node_->kind == Node::Kind::List && !node_->children.empty() &&
@@ -95,7 +101,9 @@ Value Value::operator[](std::string_view key) const {
     return Within(*found);
 }
 
-std::vector<Value> Value::Items() const { return IsPoint() ? std::vector{*this} : Numbers(); }
+std::vector<Value> Value::Items() const {
+    return IsPoint() ? std::vector{*this} : Numbers();
+}
 
 std::vector<Value> Value::Numbers() const {
     if (!node_) return {};
@@ -151,9 +159,13 @@ size_t Value::IndexAmong(std::span<const std::string_view> names) const {
     Fail(Concat("unknown ", key_, " \"", word, "\"; there are: ", known));
 }
 
-std::string Value::Where() const { return Concat(file_->path, ':', line_); }
+std::string Value::Where() const {
+    return Concat(file_->path, ':', line_);
+}
 
-void Value::Fail(std::string_view what) const { throw DataError(Concat(Where(), ": ", what)); }
+void Value::Fail(std::string_view what) const {
+    throw DataError(Concat(Where(), ": ", what));
+}
 
 void Value::Expected(std::string_view what) const {
     Fail(node_ ? Concat('"', key_, "\" must be ", what) : Concat('"', key_, "\" is missing"));

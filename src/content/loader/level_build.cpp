@@ -77,7 +77,9 @@ std::string LevelBuild::TextKey(const Value& key) const {
     return key.Text();
 }
 
-void LevelBuild::Translate(Label& label, const Value& key) const { label.object().Add<Localize>(TextKey(key)); }
+void LevelBuild::Translate(Label& label, const Value& key) const {
+    label.object().Add<Localize>(TextKey(key));
+}
 
 void LevelBuild::RunLaterSteps() {
     for (; !later_.empty(); later_.pop_front()) later_.front()();

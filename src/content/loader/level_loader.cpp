@@ -29,7 +29,8 @@ struct StandIn final : Service {
 
 Value OpenLevel(int number) {
     const StandIn& standIn = Use<StandIn>();
-    const LevelSource source = standIn.level == number && standIn.source ? *standIn.source : LevelSource{LevelPath(number)};
+    const LevelSource source =
+        standIn.level == number && standIn.source ? *standIn.source : LevelSource{LevelPath(number)};
     return source.text ? Value::Parse(*source.text, source.path) : Value::Read(source.path);
 }
 
@@ -58,7 +59,8 @@ void AddManager(const LevelBuild& level) {
     manager.CanvasesObjs.push_back(level.player.controls);
     manager.enemiesManager = FindFirst<EnemiesManager>();
     for (size_t sky = 0; sky < manager.Skybox_According_To_Level.size(); ++sky) {
-        Atmosphere& atmosphere = manager.Skybox_According_To_Level.at(sky) = AtmosphereOf(static_cast<Sky>(sky));
+        Atmosphere& atmosphere = manager.Skybox_According_To_Level.at(sky) =
+            AtmosphereOf(static_cast<Sky>(sky));
         atmosphere.backdropDistance = kBackdropDistance;
     }
 }

@@ -22,7 +22,8 @@ std::vector<std::string> LevelPlan::FindUnreachable() const {
     for (const PlanMark& mark : marks) {
         if (!mark.mustBeReachable() || IsReachable(mark)) continue;
         const Vec3 place = glm::round((mark.position - origin) * 10.0f) / 10.0f;
-        faults.push_back(Concat(mark.where, ": [", place.x, ", ", place.z, "] cannot be reached from the start"));
+        faults.push_back(
+            Concat(mark.where, ": [", place.x, ", ", place.z, "] cannot be reached from the start"));
     }
     return faults;
 }

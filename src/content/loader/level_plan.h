@@ -31,7 +31,9 @@ struct PlanMark {
     float yaw = 0;
     std::vector<Vec3> line;  ///< A route or an outline to be drawn with it.
 
-    bool mustBeReachable() const { return kind != Kind::Perch && kind != Kind::Target && kind != Kind::Trigger; }
+    bool mustBeReachable() const {
+        return kind != Kind::Perch && kind != Kind::Target && kind != Kind::Trigger;
+    }
 };
 
 /// On a level's root: what its file put where, in world coordinates, for tests and tools.

@@ -67,7 +67,8 @@ private:
                 const Vec3 shares = Vec3{turn(b, c, point), turn(c, a, point), turn(a, b, point)} / whole;
                 const float height = Dot(shares, {a.z, b.z, c.z});
                 Cell& cell = cells_[IndexOf({x, y})];
-                if (std::min({shares.x, shares.y, shares.z}) >= 0 && height > cell.height) cell = {height, color};
+                if (std::min({shares.x, shares.y, shares.z}) >= 0 && height > cell.height)
+                    cell = {height, color};
             }
         }
     }

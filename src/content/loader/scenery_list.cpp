@@ -45,7 +45,8 @@ void AddPieces(const Value& entry, const SceneryKind& kind, std::vector<SceneryO
     }
 }
 
-void AddGroups(const Value& entry, const std::vector<SceneryOrder>& group, std::vector<SceneryOrder>& orders) {
+void AddGroups(const Value& entry, const std::vector<SceneryOrder>& group,
+               std::vector<SceneryOrder>& orders) {
     for (const Standing& standing : ReadStandings(entry)) {
         if (orders.size() + group.size() > kMostPieces) entry.Fail("there is too much scenery");
         for (SceneryOrder piece : group) {

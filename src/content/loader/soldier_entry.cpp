@@ -24,7 +24,8 @@ PatrolStop ReadStop(LevelBuild& level, const Value& stop) {
     read.wait = stop["wait"].Positive(read.wait);
     read.stays = stop["stay"].Flag();
     if (const Value face = stop["face"]) {
-        read.looksAt = read.position + FromEuler(0, ReadFacing(face, stop["at"].Point()), 0) * kForward * 10.0f;
+        read.looksAt =
+            read.position + FromEuler(0, ReadFacing(face, stop["at"].Point()), 0) * kForward * 10.0f;
     }
     if (stop["gesture"]) read.gesture = stop["gesture"].Choice(kGestures);
     return read;
@@ -32,7 +33,8 @@ PatrolStop ReadStop(LevelBuild& level, const Value& stop) {
 
 void ReadRoute(LevelBuild& level, const Value& entry, SoldierSettings& settings) {
     if (entry["gesture"] && !entry["patrol"]) {
-        settings.route.push_back({.position = settings.position, .gesture = entry["gesture"].Choice(kGestures), .stays = true});
+        settings.route.push_back(
+            {.position = settings.position, .gesture = entry["gesture"].Choice(kGestures), .stays = true});
     }
     for (const Value& stop : entry["patrol"].Items()) settings.route.push_back(ReadStop(level, stop));
     // A patrol begins and ends where he stands, unless he is to stay at its end.
@@ -44,7 +46,8 @@ void ReadRoute(LevelBuild& level, const Value& entry, SoldierSettings& settings)
 
 void MarkSoldier(LevelBuild& level, const Value& entry, const SoldierSettings& settings, Object& soldier) {
     using enum PlanMark::Kind;
-    PlanMark& mark = level.Mark(settings.orders == Orders::Hold ? Perch : Soldier, entry, settings.position, soldier);
+    PlanMark& mark =
+        level.Mark(settings.orders == Orders::Hold ? Perch : Soldier, entry, settings.position, soldier);
     if (settings.kind != SoldierKind::Rifleman) mark.label = soldier.name();
     if (entry["name"]) mark.label = entry["name"].Text();
     mark.line = {settings.position};
@@ -54,7 +57,9 @@ void MarkSoldier(LevelBuild& level, const Value& entry, const SoldierSettings& s
 
 }  // namespace
 
-SoldierKind ReadSoldierKind(const Value& kind) { return kind.Choice(kKinds, SoldierKind::Rifleman); }
+SoldierKind ReadSoldierKind(const Value& kind) {
+    return kind.Choice(kKinds, SoldierKind::Rifleman);
+}
 
 Reinforcements ReadReinforcements(LevelBuild& level, const Value& points, const Value& secondsApart) {
     Reinforcements read;

@@ -8,7 +8,9 @@ namespace {
 constexpr int kLongestRow = 200;
 constexpr float kShortestStretch = 0.1f;
 
-float YawAlong(Vec3 direction) { return Degrees(std::atan2(direction.x, direction.z)); }
+float YawAlong(Vec3 direction) {
+    return Degrees(std::atan2(direction.x, direction.z));
+}
 
 std::vector<Standing> ReadStretches(const Value& along, Vec3 shift) {
     const std::vector<Value> corners = along.Items();
@@ -39,10 +41,15 @@ float ReadFacing(const Value& face, Vec3 from) {
     if (!face) return 0;
     if (face.IsPoint()) return YawAlong(face.Point() - from);
     if (!face.IsText()) return face.Number();
-    const Word<float> directions[] = {
-        {"north", 0},   {"north-east", 45},  {"east", 90},
-        {"south-east", 135}, {"south", 180}, {"south-west", 225},
-        {"west", 270},  {"north-west", 315}, {"any", 360 * CellNoise({Round(from.x * 4), Round(from.z * 4)}, 1)}};
+    const Word<float> directions[] = {{"north", 0},
+                                      {"north-east", 45},
+                                      {"east", 90},
+                                      {"south-east", 135},
+                                      {"south", 180},
+                                      {"south-west", 225},
+                                      {"west", 270},
+                                      {"north-west", 315},
+                                      {"any", 360 * CellNoise({Round(from.x * 4), Round(from.z * 4)}, 1)}};
     return face.Choice(directions);
 }
 

@@ -7,9 +7,10 @@
 namespace bw {
 
 void AddBoundaryWarning(Object& player, Object& canvas) {
-    Object& band = Widgets::AddImage(canvas, "BoundaryWarning", Spot::At(Anchor::kCenter, {0, 100}, {900, 56}),
-                                     Skin::Banner(), Theme::kBrick.WithAlpha(0.85f))
-                       .object();
+    Object& band =
+        Widgets::AddImage(canvas, "BoundaryWarning", Spot::At(Anchor::kCenter, {0, 100}, {900, 56}),
+                          Skin::Banner(), Theme::kBrick.WithAlpha(0.85f))
+            .object();
     Localized(Widgets::AddHudLabel(band, "Text", Spot::Fill({130, 4}), "boundarywarning", 26));
     band.SetActive(false);
     player.Add<BoundaryCollider>().textObj = band;

@@ -44,13 +44,16 @@ private:
 };
 
 /// Gives the object the clips `name` + "On" and `name` + "Off", which fade and slide it.
-void AddOnAndOff(Object& object, const std::string& name, float offAlpha, Vec3 offPlace, Ref<Cast> cast = nullptr) {
+void AddOnAndOff(Object& object, const std::string& name, float offAlpha, Vec3 offPlace,
+                 Ref<Cast> cast = nullptr) {
     object.Add<UiGroup>().SetAlpha(offAlpha);
     Clip on(name + "On", kFadeSeconds);
-    on.Vary("", GroupAlpha(), {{0, offAlpha}, {kFadeSeconds, 1}}).Move("", {{0, offPlace}, {kFadeSeconds, {}}});
+    on.Vary("", GroupAlpha(), {{0, offAlpha}, {kFadeSeconds, 1}})
+        .Move("", {{0, offPlace}, {kFadeSeconds, {}}});
     if (cast) on.At(0, [cast](Object&) { cast->ShowSpeaker(); });
     Clip off(name + "Off", kFadeSeconds);
-    off.Vary("", GroupAlpha(), {{0, 1}, {kFadeSeconds, offAlpha}}).Move("", {{0, {}}, {kFadeSeconds, offPlace}});
+    off.Vary("", GroupAlpha(), {{0, 1}, {kFadeSeconds, offAlpha}})
+        .Move("", {{0, {}}, {kFadeSeconds, offPlace}});
     object.Add<ClipPlayer>().Add(on.Share()).Add(off.Share());
 }
 
@@ -63,7 +66,8 @@ void AddSpeaker(Object& panel, DialogueHandling& dialogue, Cast& cast) {
     dialogue.ImageObj = cast.portrait->object();
     AddOnAndOff(*dialogue.ImageObj, "Image", 0, {}, cast);
 
-    Label& heading = AddTitle(panel, "Heading", Spot::Inside(Anchor::kTopLeft, {kTextLeft, -14}, {600, 36}), "", 27);
+    Label& heading =
+        AddTitle(panel, "Heading", Spot::Inside(Anchor::kTopLeft, {kTextLeft, -14}, {600, 36}), "", 27);
     heading.align = Label::Align::Start;
     heading.color = Theme::kGold;
     cast.heading = heading.object().Add<Localize>();
@@ -81,7 +85,8 @@ void AddPanelOf(DialogueHandling& dialogue, Cast& cast) {
     line.object().Add<Localize>();
     dialogue.TextObj = line.object();
 
-    Button& next = AddTextButton(panel, "Next", Spot::Inside(Anchor::kBottomRight, {-kMargin, 26}, kNextSize), "next", Theme::kOlive);
+    Button& next = AddTextButton(panel, "Next", Spot::Inside(Anchor::kBottomRight, {-kMargin, 26}, kNextSize),
+                                 "next", Theme::kOlive);
     Localized(next);
     next.clicked.Add(dialogue, &DialogueHandling::NextButton);
     BindKey(next.object(), Key::Enter);
@@ -96,14 +101,17 @@ Object& AddTitleCard(Object& canvas, const BriefingSettings& settings) {
     AddLetterbox(card);
     Object& words = AddArea(card, "Words");
     words.Add<UiGroup>();
-    AddImage(words, "Band", Spot::At(Anchor::kCenter, {}, {1200, 170}), Skin::Banner(), Theme::kNight.WithAlpha(0.7f));
+    AddImage(words, "Band", Spot::At(Anchor::kCenter, {}, {1200, 170}), Skin::Banner(),
+             Theme::kNight.WithAlpha(0.7f));
     const float raised = settings.placeKey.empty() ? 0 : 22;
-    Localized(AddTitle(words, "Chapter", Spot::At(Anchor::kCenter, {0, raised}, {900, 76}), TitleKeyOfCard(settings.level - 1), 58));
-    Localized(AddLabel(words, "Place", Spot::At(Anchor::kCenter, {0, -42}, {900, 36}), settings.placeKey)).color =
-        Theme::kGold;
+    Localized(AddTitle(words, "Chapter", Spot::At(Anchor::kCenter, {0, raised}, {900, 76}),
+                       TitleKeyOfCard(settings.level - 1), 58));
+    Localized(AddLabel(words, "Place", Spot::At(Anchor::kCenter, {0, -42}, {900, 36}), settings.placeKey))
+        .color = Theme::kGold;
 
     Clip open("Open", 3);
-    open.Vary("Dark", GroupAlpha(), {{0, 1}, {1.2f, 0}}).Vary("Words", GroupAlpha(), {{0, 0}, {0.4f, 1}, {2.6f, 1}, {3, 0}});
+    open.Vary("Dark", GroupAlpha(), {{0, 1}, {1.2f, 0}})
+        .Vary("Words", GroupAlpha(), {{0, 0}, {0.4f, 1}, {2.6f, 1}, {3, 0}});
     card.Add<ClipPlayer>().Add(open.Share()).playOnEnable = "Open";
     return card;
 }
@@ -112,7 +120,8 @@ Object& AddCameraMoves(Object& root, const BriefingSettings& settings) {
     auto& positions = root.AddChild("CameraPositions").Add<CameraPositioningAccordingToDialogue>();
     positions.CameraObj = AddStoryCamera(root);
     for (const BriefingLine& line : settings.lines) {
-        positions.DialoguePositions.emplace_back(AddShot(positions.object(), line.shot, *positions.CameraObj));
+        positions.DialoguePositions.emplace_back(
+            AddShot(positions.object(), line.shot, *positions.CameraObj));
     }
     if (settings.level == kTutorialLevel) {  // There the list begins with the second line.
         positions.DialoguePositions.front()->SetActive(true);

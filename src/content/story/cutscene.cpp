@@ -29,7 +29,8 @@ void AddFades(Object& canvas, float seconds) {
 }
 
 Object& AddSkipButton(Object& canvas, SkipCutscene& skip) {
-    Button& button = AddTextButton(canvas, "Skip", Spot::Inside(Anchor::kTopRight, {-24, -14}, {190, 56}), "skip");
+    Button& button =
+        AddTextButton(canvas, "Skip", Spot::Inside(Anchor::kTopRight, {-24, -14}, {190, 56}), "skip");
     Localized(button);
     button.clicked.Add(skip, &SkipCutscene::SkipCutsceneFunc);
     BindKey(button.object(), Key::Enter);

@@ -48,13 +48,15 @@ Button& AddChoice(Object& parent, const Choice& choice, const Spot& spot, Color 
 }
 
 void AddBanner(Object& panel, const Ending& ending) {
-    Object& banner = AddImage(panel, "Banner", Spot::Inside(Anchor::kTop, {0, -40}, {1240, 190}), Skin::Banner(),
-                              Theme::kNight.WithAlpha(0.82f))
+    Object& banner = AddImage(panel, "Banner", Spot::Inside(Anchor::kTop, {0, -40}, {1240, 190}),
+                              Skin::Banner(), Theme::kNight.WithAlpha(0.82f))
                          .object();
     banner.Add<UiGroup>();
     AddIcon(banner, "Emblem", Spot::At(Anchor::kCenter, {0, 62}, {44, 44}), ending.icon, ending.color);
-    Localized(AddTitle(banner, "Title", Spot::At(Anchor::kCenter, {}, {860, 80}), ending.titleKey, 64)).color = ending.color;
-    Localized(AddLabel(banner, "Chapter", Spot::At(Anchor::kCenter, {0, -60}, {800, 36}), TitleKeyOfCard(SelectedLevel() - 1)));
+    Localized(AddTitle(banner, "Title", Spot::At(Anchor::kCenter, {}, {860, 80}), ending.titleKey, 64))
+        .color = ending.color;
+    Localized(AddLabel(banner, "Chapter", Spot::At(Anchor::kCenter, {0, -60}, {800, 36}),
+                       TitleKeyOfCard(SelectedLevel() - 1)));
 }
 
 Object& AddEnding(Object& canvas, const Ending& ending, Handler& handler, ButtonScript& script) {
@@ -79,7 +81,8 @@ Object& AddEnding(Object& canvas, const Ending& ending, Handler& handler, Button
     entrance.Vary("", flash, {{0, 0.6f}, {0.7f, 0}})
         .Vary("Banner", GroupAlpha(), {{0, 0}, {0.4f, 1}})
         .Scale("Banner", {{0, Vec3{1.5f}}, {0.4f, Vec3{1}}})
-        .At(kEntranceSeconds, [link = Ref(handler), call = ending.afterEntrance](Object&) { (*link.*call)(); });
+        .At(kEntranceSeconds,
+            [link = Ref(handler), call = ending.afterEntrance](Object&) { (*link.*call)(); });
     panel.Add<ClipPlayer>().Add(entrance.Share()).playOnEnable = "Entrance";
     panel.SetActive(false);
     return panel;
@@ -103,10 +106,17 @@ GameOverAndCompleteHandler& BuildEndPanels(Object& player, ButtonScript& script)
     canvas.SetActive(false);
 
     handler.GameOver = AddEnding(
-        canvas, {"GameOver", "missionfailed", Icon::Cross, Theme::kHostile, &Handler::OverPanel, {kMenu, kRetry}}, handler, script);
-    handler.GameComplete = AddEnding(
-        canvas, {"GameComplete", "missioncomplete", Icon::Star, Theme::kGold, &Handler::CompletePanel, {kMenu, kRetry, kNext}},
+        canvas,
+        {"GameOver", "missionfailed", Icon::Cross, Theme::kHostile, &Handler::OverPanel, {kMenu, kRetry}},
         handler, script);
+    handler.GameComplete = AddEnding(canvas,
+                                     {"GameComplete",
+                                      "missioncomplete",
+                                      Icon::Star,
+                                      Theme::kGold,
+                                      &Handler::CompletePanel,
+                                      {kMenu, kRetry, kNext}},
+                                     handler, script);
     if (!script.gamePage.empty()) {
         const Spot corner = Spot::Inside(Anchor::kBottomRight, {-24, 160}, {190, 54});
         handler.RateUsPanel = script.RateUsPanel =

@@ -20,7 +20,9 @@ struct Sitter {
 };
 
 /// The path and its mirror image across the middle of the face.
-Path Both(const Path& left) { return left + left.Scaled({-1, 1}, {50, 0}); }
+Path Both(const Path& left) {
+    return left + left.Scaled({-1, 1}, {50, 0});
+}
 
 void PaintBust(Painter& painter, const Sitter& sitter) {
     painter.Fill(Path("M41 58 L59 58 L60 80 L40 80 Z"), sitter.skin.Shaded(0.86f));
@@ -42,7 +44,8 @@ void PaintHead(Painter& painter, const Sitter& sitter) {
     head.lines[0].insert(head.lines[0].end(), {{50 - jaw, 61}, {50 - jaw * 0.42f, 68.5f}, {50, 69.5f}});
     painter.Fill(Both(head), sitter.skin, 0.2f);
     Path cheek("M56 18 Q68 21 67.5 38 L66.5 50");
-    cheek.lines[0].insert(cheek.lines[0].end(), {{50 + jaw, 61}, {50 + jaw * 0.42f, 68.5f}, {52, 69}, {59, 59}, {62, 48}});
+    cheek.lines[0].insert(cheek.lines[0].end(),
+                          {{50 + jaw, 61}, {50 + jaw * 0.42f, 68.5f}, {52, 69}, {59, 59}, {62, 48}});
     painter.Fill(cheek, kShade);
 }
 
@@ -86,9 +89,11 @@ void PaintWebbing(Painter& painter) {
 }
 
 void DressHart(Painter& painter, const Sitter& sitter) {
-    painter.Fill(Both(Path("M48 24 Q30 22 28 38 Q23 50 27 58 Q32 64 37 59 Q33 50 34.5 39 Q38 32 48 28 Z")), sitter.hair);
+    painter.Fill(Both(Path("M48 24 Q30 22 28 38 Q23 50 27 58 Q32 64 37 59 Q33 50 34.5 39 Q38 32 48 28 Z")),
+                 sitter.hair);
     painter.Stroke(Both(Path("M31 38 Q27 50 31 58")), 0.9f, sitter.hair.Shaded(1.35f));
-    painter.Fill(Path("M44.6 59.7 Q48 57.6 50 58.7 Q52 57.6 55.4 59.7 Q50 64.4 44.6 59.7 Z"), Color::Hex(0x9c4038));
+    painter.Fill(Path("M44.6 59.7 Q48 57.6 50 58.7 Q52 57.6 55.4 59.7 Q50 64.4 44.6 59.7 Z"),
+                 Color::Hex(0x9c4038));
     painter.Stroke(Path("M45 59.8 Q50 60.8 55 59.8"), 0.5f, Color::Hex(0x5c221e));
     PaintBeret(painter, Color::Hex(0x3d4a36));
     painter.Fill(Both(Path::Star({21, 82.6f}, 2.6f, 1.1f, 5)), Palette::kBrass);
@@ -97,7 +102,8 @@ void DressHart(Painter& painter, const Sitter& sitter) {
 }
 
 void DressAvery(Painter& painter, const Sitter& /*sitter*/) {
-    painter.Fill(Path("M35 55 L37 61 L44.5 68.5 L55.5 68.5 L63 61 L65 55 L57 58 Q50 55 43 58 Z"), kInk.WithAlpha(0.14f));
+    painter.Fill(Path("M35 55 L37 61 L44.5 68.5 L55.5 68.5 L63 61 L65 55 L57 58 Q50 55 43 58 Z"),
+                 kInk.WithAlpha(0.14f));
     painter.Stroke(Both(Path("M37.5 49.5 L43 50.5")), 1.5f, kInk.WithAlpha(0.3f));
     PaintWebbing(painter);
     PaintHelmet(painter, Palette::kOlive);
@@ -107,7 +113,7 @@ void DressRuiz(Painter& painter, const Sitter& sitter) {
     painter.Fill(Both(Path("M32 30 L37 30 L35 46 L32.6 44 Z")), sitter.hair);
     painter.Fill(Both(Path("M50 55.8 Q45 55 42.4 59.6 Q47 59 50 58.2 Z")), sitter.hair, 0.2f);
     PaintWebbing(painter);
-    PaintBeret(painter, Color::Hex(0x7a2f2c));
+    PaintBeret(painter, Palette::kKhaki.Shaded(0.72f));
 }
 
 void DressStrahl(Painter& painter, const Sitter& sitter) {
@@ -124,21 +130,31 @@ void DressStrahl(Painter& painter, const Sitter& sitter) {
 
 void DressLindqvist(Painter& painter, const Sitter& sitter) {
     painter.Fill(Both(Path("M41 19 Q30 17 27 27 Q24 34 28 37 Q28 42 33.5 44 Q33 28 41 19 Z")), sitter.hair);
-    painter.Fill(Both(Path("M50 56 Q43 55.4 42 62 Q43 72 50 74.5 L50 62.4 L45 61.4 L46 58.8 L50 58.6 Z")), sitter.hair, 0.2f);
+    painter.Fill(Both(Path("M50 56 Q43 55.4 42 62 Q43 72 50 74.5 L50 62.4 L45 61.4 L46 58.8 L50 58.6 Z")),
+                 sitter.hair, 0.2f);
     painter.Stroke(Path("M41 29 Q50 27 59 29") + Path("M42 33 Q50 31.4 58 33"), 0.7f, kShade);
     painter.Fill(Both(Path::Circle({41.8f, 44}, 5.6f)), kWhite.WithAlpha(0.16f));
-    painter.Stroke(Both(Path::Circle({41.8f, 44}, 5.6f) + Path("M47.4 43 L50 42.2") + Path("M36.2 43 L32.4 41.6")), 0.9f, kInk);
+    painter.Stroke(
+        Both(Path::Circle({41.8f, 44}, 5.6f) + Path("M47.4 43 L50 42.2") + Path("M36.2 43 L32.4 41.6")), 0.9f,
+        kInk);
 }
 
-constexpr Color Hex(std::uint32_t rgb) { return Color::Hex(rgb); }
+constexpr Color Hex(std::uint32_t rgb) {
+    return Color::Hex(rgb);
+}
 
 /// In the order of Speaker.
 constexpr std::array<Sitter, kSpeakerCount> kSitters{{
-    {"speakerhart", Hex(0x6d7f88), Hex(0xe0b89c), Hex(0x6b3a22), Hex(0x4c6b52), Hex(0x6e6440), Palette::kCanvas, 11.5f, 0.4f, 0.3f, DressHart},
-    {"speakeravery", Hex(0x9a8a62), Palette::kSkin, Hex(0x4a3524), Hex(0x4f6f86), Palette::kOlive, Palette::kKhaki, 14, 1.3f, 0, DressAvery},
-    {"speakerruiz", Hex(0x66806f), Hex(0xb4835f), Hex(0x241c18), Hex(0x45301f), Palette::kKhaki, Palette::kOlive, 13, 0, 1.2f, DressRuiz},
-    {"speakerstrahl", Hex(0x83463a), Hex(0xd3b5a2), Hex(0x8c8a84), Hex(0x7f98a3), Hex(0x3b4144), Palette::kSteel, 12.5f, 2.4f, -1.1f, DressStrahl},
-    {"speakerlindqvist", Hex(0x4f7076), Hex(0xdcb79f), Hex(0xd9d6cc), Hex(0x56728a), Hex(0xcfcdc2), Palette::kGlass, 12, -1.2f, -0.3f, DressLindqvist},
+    {"speakerhart", Hex(0x6d7f88), Hex(0xe0b89c), Hex(0x6b3a22), Hex(0x4c6b52), Hex(0x6e6440),
+     Palette::kCanvas, 11.5f, 0.4f, 0.3f, DressHart},
+    {"speakeravery", Hex(0x9a8a62), Palette::kSkin, Hex(0x4a3524), Hex(0x4f6f86), Palette::kOlive,
+     Palette::kKhaki, 14, 1.3f, 0, DressAvery},
+    {"speakerruiz", Hex(0x66806f), Hex(0xb4835f), Hex(0x241c18), Hex(0x45301f), Palette::kKhaki,
+     Palette::kOlive, 13, 0, 1.2f, DressRuiz},
+    {"speakerstrahl", Hex(0x83463a), Hex(0xd3b5a2), Hex(0x8c8a84), Hex(0x7f98a3), Hex(0x3b4144),
+     Palette::kSteel, 12.5f, 2.4f, -1.1f, DressStrahl},
+    {"speakerlindqvist", Hex(0x4f7076), Hex(0xdcb79f), Hex(0xd9d6cc), Hex(0x56728a), Hex(0xcfcdc2),
+     Palette::kGlass, 12, -1.2f, -0.3f, DressLindqvist},
 }};
 
 void Paint(Painter& painter, const Sitter& sitter) {
@@ -157,6 +173,8 @@ SpritePtr PortraitOf(Speaker speaker) {
     return PaintedSprite({100, 100}, [&sitter](Painter& painter) { Paint(painter, sitter); });
 }
 
-std::string_view NameKeyOf(Speaker speaker) { return kSitters.at(static_cast<size_t>(speaker)).nameKey; }
+std::string_view NameKeyOf(Speaker speaker) {
+    return kSitters.at(static_cast<size_t>(speaker)).nameKey;
+}
 
 }  // namespace bw

@@ -40,7 +40,8 @@ private:
 
     std::vector<Vec3> ClearestArc() const {
         const bool facing = shot_.subject && shot_.view == Shot::View::Close;
-        const float front = ToEuler(LookAlong(Flat(facing ? shot_.subject->forward() : shot_.approach - focus_))).y;
+        const float front =
+            ToEuler(LookAlong(Flat(facing ? shot_.subject->forward() : shot_.approach - focus_))).y;
         float bestBearing = front, bestShare = 0;
         for (const float side : kPreferredSides) {
             const float share = ClearShare(ArcAt(front + side, 1));

@@ -19,7 +19,8 @@ Field GroupAlpha() {
 
 Object& AddLetterbox(Object& canvas) {
     Widgets::AddImage(canvas, "UpperBar", Spot::Span({0, 1 - kBarShare}, {1, 1}), nullptr, kBlack);
-    return Widgets::AddImage(canvas, "LowerBar", Spot::Span({0, 0}, {1, kBarShare}), nullptr, kBlack).object();
+    return Widgets::AddImage(canvas, "LowerBar", Spot::Span({0, 0}, {1, kBarShare}), nullptr, kBlack)
+        .object();
 }
 
 TypeWriterEffect& AddTypewriter(Object& owner) {

@@ -38,7 +38,8 @@ TEST_P(LevelFile, LoadsWithEverythingInReachAndLeavesThePlayerAloneDuringItsBrie
     for (const Ref<PlayerHealth>& health : FindAll<PlayerHealth>()) EXPECT_EQ(health->HealthBar->fill(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, LevelFile, testing::ValuesIn(LevelsWithFiles()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, LevelFile, testing::ValuesIn(LevelsWithFiles()),
+                         testing::PrintToStringParamName());
 
 using EnvironmentFiles = WorldTest;
 

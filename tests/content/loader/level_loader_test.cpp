@@ -1,6 +1,7 @@
+#include "content/loader/level_loader.h"
+
 #include "content/level/guide.h"
 #include "content/loader/level_plan.h"
-#include "content/loader/level_loader.h"
 #include "engine/addons/minimap/map.h"
 #include "engine/core/strings.h"
 #include "engine/physics/physics.h"
@@ -29,7 +30,8 @@ TEST_F(LevelLoader, NamesTheLineOfAFaultStoresNothingAndReturnsToTheMenu) {
     const std::pair<std::string, std::string> cases[] = {
         {"cover = [\n{ kind = ]", "4: "},
         {"\npickup = []", "4: unknown key \"pickup\""},
-        {"cover = [{ kind = 'crates', at = [0, 0] },\n{ kind = 'crates', at = [9, 0], lenght = 4 }]", "4: unknown key \"lenght\""},
+        {"cover = [{ kind = 'crates', at = [0, 0] },\n{ kind = 'crates', at = [9, 0], lenght = 4 }]",
+         "4: unknown key \"lenght\""},
         {"cover = [{ at = [0, 0] }]", "3: \"kind\" is missing"},
         {"cover = 'crates'", "3: \"cover\" must be a table"},
         {"cover = [{ kind = 'sofa', at = [0, 0] }]", "3: unknown kind \"sofa\"; there are: sandbags"},
@@ -37,10 +39,12 @@ TEST_F(LevelLoader, NamesTheLineOfAFaultStoresNothingAndReturnsToTheMenu) {
         {"scenery = [{ kind = 'tree', at = [0] }]", "3: \"at\" must be [x, z] or [x, y, z]"},
         {"scenery = [{ kind = 'tree', at = [nan, 0] }]", "3: \"at\" must be within"},
         {"scenery = [{ kind = 'tree', at = [0, 0], size = [-1, 1] }]", "3: the size of a tree"},
-        {"scenery = [{ kind = 'tree', at = [0, 0], count = 99999, step = [1, 0] }]", "3: \"count\" must be a whole number"},
+        {"scenery = [{ kind = 'tree', at = [0, 0], count = 99999, step = [1, 0] }]",
+         "3: \"count\" must be a whole number"},
         {"time_limit = 1.5", "3: \"time_limit\" must be a whole number"},
         {"ally = { at = [50, 0] }", "3: [50, 0] is outside the level's area"},
-        {"scenery = [{ kind = 'house', at = [0, 0] }]\nally = { at = [0, 0] }", "4: nobody can stand at [0, 0]"},
+        {"scenery = [{ kind = 'house', at = [0, 0] }]\nally = { at = [0, 0] }",
+         "4: nobody can stand at [0, 0]"},
         {squad + squad, "7: the name \"a\" is taken"},
         {squad + "[[objective]]\nkind = 'kill'\ntext = 'nosuchtext'", "8: there is no text \"nosuchtext\""},
         {squad + "[[objective]]\nkind = 'kill'\nsquads = ['b']", "8: nothing is named \"b\""},
@@ -57,7 +61,8 @@ TEST_F(LevelLoader, NamesTheLineOfAFaultStoresNothingAndReturnsToTheMenu) {
         Step(2);
         EXPECT_EQ(Scenes::CurrentName(), "MainMenu");
         EXPECT_TRUE(RootObjects().empty());
-        for (const std::string& key : {Pref::LevelSkipCutscene(3), std::string(Pref::Points), std::string(Pref::Sound)}) {
+        for (const std::string& key :
+             {Pref::LevelSkipCutscene(3), std::string(Pref::Points), std::string(Pref::Sound)}) {
             EXPECT_FALSE(Preferences::Has(key)) << key;
         }
     }
@@ -72,8 +77,10 @@ TEST_F(LevelLoader, NamesTheFileThatIsMissingOrAtFaultAlsoFarFromThePlayedArea) 
     LoadLevel(3);
     EXPECT_TRUE(faultOf().ends_with("levels/03.toml:1: the file cannot be read"));
 
-    WriteData("environments/industrial/environment.toml", "origin = [0, 0]\nambience = 'port'\ndistricts = ['far']");
-    WriteData("environments/industrial/far.toml", "scenery = [\n{ kind = 'crate', at = [900, 0], colour = 1 }]");
+    WriteData("environments/industrial/environment.toml",
+              "origin = [0, 0]\nambience = 'port'\ndistricts = ['far']");
+    WriteData("environments/industrial/far.toml",
+              "scenery = [\n{ kind = 'crate', at = [900, 0], colour = 1 }]");
     Load(3, std::string(kField));
     EXPECT_TRUE(faultOf().ends_with("industrial/far.toml:2: unknown key \"colour\""));
 }
@@ -107,7 +114,8 @@ TEST_F(LevelLoader, DrawsTheMapFromWhatStandsThereWithNorthAtTheTop) {
     const MapView& map = *FindFirst<MapView>();
     const auto lightAt = [&](float x, float z) {
         const Bitmap& picture = map.picture->bitmap;
-        const Vec2 share = (Vec2{kOrigin.x + x, kOrigin.z + z} - map.pictureArea.min) / map.pictureArea.size();
+        const Vec2 share =
+            (Vec2{kOrigin.x + x, kOrigin.z + z} - map.pictureArea.min) / map.pictureArea.size();
         return picture.at(Round(share.x * picture.width), Round((1 - share.y) * picture.height)).r;
     };
     EXPECT_GT(lightAt(20, 25), 30 + std::max(lightAt(20, -25), lightAt(-20, 25)));

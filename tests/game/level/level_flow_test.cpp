@@ -40,7 +40,11 @@ TEST_F(LevelFlow, SetUpWakesOnlyTheSelectedLevelInItsEnvironmentAndWeather) {
         int level, environment, sky;
         float range, farPlane;
     };
-    for (const Case& c : {Case{1, 0, 0, 50, 1000}, {5, 1, 0, 50, 55}, {12, 2, 3, 80, 1000}, {0, -1, -1, 7, 1000}, {32, -1, -1, 7, 1000}}) {
+    for (const Case& c : {Case{1, 0, 0, 50, 1000},
+                          {5, 1, 0, 50, 55},
+                          {12, 2, 3, 80, 1000},
+                          {0, -1, -1, 7, 1000},
+                          {32, -1, -1, 7, 1000}}) {
         SCOPED_TRACE(c.level);
         Restart();
         Preferences::WriteInt(Pref::LevelSelected, c.level);
@@ -54,12 +58,14 @@ TEST_F(LevelFlow, SetUpWakesOnlyTheSelectedLevelInItsEnvironmentAndWeather) {
                 object.SetActive(false);
                 return object;
             };
-            for (int i = 0; i < 3; ++i) manager.RootOf(static_cast<Environment>(i)) = hidden(Concat("Env", i));
+            for (int i = 0; i < 3; ++i)
+                manager.RootOf(static_cast<Environment>(i)) = hidden(Concat("Env", i));
             for (int i = 0; i < kLevelCount; ++i) {
                 manager.Levels[i] = hidden(Concat("Level", i + 1));
                 manager.Player_Positions_AcordToLevel[i] = kRight * static_cast<float>(i + 1);
             }
-            for (int i = 0; i < 4; ++i) manager.Skybox_According_To_Level[i].sky.stars = static_cast<float>(i + 1);
+            for (int i = 0; i < 4; ++i)
+                manager.Skybox_According_To_Level[i].sky.stars = static_cast<float>(i + 1);
             manager.Control = manager.object().AddChild("Player");
             manager.MainCameraObj = Object::Make("Camera").Add<Camera>().object();
         });
@@ -89,7 +95,8 @@ TEST_F(LevelFlow, TheSlowBulletHidesTheHudAndAnObjectiveDoneMeanwhileStillCounts
     manager.CanvasesObjs.insert(manager.CanvasesObjs.end(), {nullptr, navigation, input.object()});
 
     manager.DisableCanvases();
-    EXPECT_FALSE(hands.Find("Fire") || hands.Find("Pause") || navigation.active() || input.fireHold || input.firePress);
+    EXPECT_FALSE(hands.Find("Fire") || hands.Find("Pause") || navigation.active() || input.fireHold ||
+                 input.firePress);
     EXPECT_TRUE(input.object().active());
     EnemyCount::Instance->CountOne();
     manager.EnableCanvases_ForSlowMooDogAttack();
@@ -143,8 +150,11 @@ TEST_F(LevelFlow, TheTimeLimitRunsFromTheEndOfTheBriefing) {
 }
 
 TEST_F(LevelFlow, RatingIsOfferedOnSomeLevelsUntilItIsDoneAndOnlyRealLevelsAreMarked) {
-    for (const auto& [level, rated, offered, stored] :
-         {std::tuple(4, 0, true, true), {14, 1, false, true}, {5, 0, false, true}, {32, 0, false, true}, {33, 0, false, false}}) {
+    for (const auto& [level, rated, offered, stored] : {std::tuple(4, 0, true, true),
+                                                        {14, 1, false, true},
+                                                        {5, 0, false, true},
+                                                        {32, 0, false, true},
+                                                        {33, 0, false, false}}) {
         Preferences::WriteInt(Pref::LevelSelected, level);
         Preferences::WriteInt(Pref::UserRateIt, rated);
         auto& handler = Object::Make("Handler").Add<Handler>();

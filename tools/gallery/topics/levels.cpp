@@ -61,7 +61,8 @@ Bitmap ShootOpening(Studio& studio, int level) {
     if (!FindFirst<LevelPlan>()) throw std::runtime_error("The level did not load.");
     std::vector<Bitmap> pictures;
     studio.PlayFrames(kSecond);
-    while (!(DialogueHandling::Instance && !DialogueHandling::Instance->Loading->active()) && pictures.size() < kMostPictures) {
+    while (!(DialogueHandling::Instance && !DialogueHandling::Instance->Loading->active()) &&
+           pictures.size() < kMostPictures) {
         pictures.push_back(studio.Shoot());
         studio.PlayFrames(2 * kSecond);
     }
@@ -106,7 +107,8 @@ const Topic kLevels([](Catalogue& catalogue) {
         {"/lost", ShootEnding<&GameOverAndCompleteHandler::GameOverFunc>}};
     for (int level = 1; level <= kLevelCount; ++level) {
         for (const auto& [suffix, shoot] : views) {
-            catalogue.Add(Concat("level/", level, suffix), [level, shoot = shoot](Studio& studio) { return shoot(studio, level); });
+            catalogue.Add(Concat("level/", level, suffix),
+                          [level, shoot = shoot](Studio& studio) { return shoot(studio, level); });
         }
     }
 
@@ -116,7 +118,9 @@ const Topic kLevels([](Catalogue& catalogue) {
             LookFromWishes(studio, BuildEnvironment(environment).origin, {45, 35, -70}, {});
             return ShootAfter(studio, 2);
         });
-        catalogue.Add(name + "/plan", [environment](Studio& studio) { return ShootPlan(studio, BuildEnvironment(environment)); });
+        catalogue.Add(name + "/plan", [environment](Studio& studio) {
+            return ShootPlan(studio, BuildEnvironment(environment));
+        });
     }
 });
 

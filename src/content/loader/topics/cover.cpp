@@ -17,7 +17,8 @@ constexpr Word<CoverKind> kKinds[] = {{"sandbags", CoverKind::Sandbags},
 void MarkSlots(LevelBuild& level, const Value& entry, const CoverPosition& offer) {
     for (const auto* side : {&offer.FrontPositions, &offer.BackPositions}) {
         for (const CoverSlot& slot : *side) {
-            level.Mark(PlanMark::Kind::CoverSlot, entry, slot->positionObject->position(), slot->positionObject);
+            level.Mark(PlanMark::Kind::CoverSlot, entry, slot->positionObject->position(),
+                       slot->positionObject);
         }
     }
 }
@@ -28,8 +29,10 @@ void Cover(LevelBuild& level, const Value& value) {
     for (const Value& entry : value.Items()) {
         const CoverKind kind = entry["kind"].Choice(kKinds);
         for (const Standing& standing : ReadStandings(entry)) {
-            const float length = standing.length > 0 ? standing.length : entry["length"].Positive(CoverShape{}.length);
-            if (length < kShortest || length > kLongest) entry.Fail("a cover must be from 1.5 to 20 metres long");
+            const float length =
+                standing.length > 0 ? standing.length : entry["length"].Positive(CoverShape{}.length);
+            if (length < kShortest || length > kLongest)
+                entry.Fail("a cover must be from 1.5 to 20 metres long");
             const Object& cover = level.Put(BuildCover(kind, length), standing.position, standing.yaw);
             const CoverPosition& offer = *cover.Get<CoverPosition>();
             MarkSlots(level, entry, offer);

@@ -14,7 +14,8 @@ constexpr float kWallHeight = 60;
 Area ReadArea(const LevelBuild& level, const Value& value) {
     Area area;
     for (const Value& corner : value.Items()) area.corners.push_back(level.Place(corner));
-    if (area.corners.size() < 2) value.Fail("\"area\" needs two opposite corners, or three and more in a ring");
+    if (area.corners.size() < 2)
+        value.Fail("\"area\" needs two opposite corners, or three and more in a ring");
     if (area.corners.size() == 2) {
         const Vec3 a = area.corners[0], b = area.corners[1];
         area.corners = {a, {a.x, a.y, b.z}, b, {b.x, b.y, a.z}};
@@ -35,7 +36,8 @@ void BuildBoundary(LevelBuild& level) {
         wall.SetLayer(Layer::Sensor);
         wall.SetTag(Tag::BoundaryCollider);
         wall.Place(from + edge / 2.0f, LookAlong(edge));
-        wall.Add<BoxShape>(Vec3{kWallThickness, kWallHeight, Length(edge) + kWallThickness}, kUp * kWallHeight / 4.0f);
+        wall.Add<BoxShape>(Vec3{kWallThickness, kWallHeight, Length(edge) + kWallThickness},
+                           kUp * kWallHeight / 4.0f);
     }
 }
 
@@ -48,7 +50,8 @@ void Ground(LevelBuild& level, const Value& value) {
 }
 
 void ExtraScenery(LevelBuild& level, const Value& value) {
-    BuildOrders(ReadScenery(value, level.environment.groups), level.root.AddChild("Scenery"), level.plan.area);
+    BuildOrders(ReadScenery(value, level.environment.groups), level.root.AddChild("Scenery"),
+                level.plan.area);
 }
 
 }  // namespace bw::Topics

@@ -13,7 +13,8 @@ std::vector<Ref<Object>> ReadSquads(const LevelBuild& level, const Value& entry)
     std::vector<Ref<Object>> squads;
     for (const Value& name : entry["squads"].Items()) {
         squads.emplace_back(level.Named(name));
-        if (std::ranges::count(level.squads, squads.back()) == 0) name.Fail(Concat('"', name.Text(), "\" is no squad"));
+        if (std::ranges::count(level.squads, squads.back()) == 0)
+            name.Fail(Concat('"', name.Text(), "\" is no squad"));
     }
     return squads;
 }

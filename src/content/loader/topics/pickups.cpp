@@ -12,7 +12,8 @@ using Builder = Object& (*)(const Value& entry);
 constexpr Word<Builder> kKinds[] = {
     {"health", [](const Value&) -> Object& { return BuildHealthPickup(); }},
     {"ammunition", [](const Value&) -> Object& { return BuildAmmunitionPickup(); }},
-    {"weapon", [](const Value& entry) -> Object& { return BuildWeaponPickup(entry["gun"].Choice(kGunWords)); }},
+    {"weapon",
+     [](const Value& entry) -> Object& { return BuildWeaponPickup(entry["gun"].Choice(kGunWords)); }},
 };
 
 }  // namespace

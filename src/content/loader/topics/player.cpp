@@ -38,7 +38,13 @@ LevelPlayer OnFoot(LevelBuild& level, const Value& entry) {
     Object& handover = level.root.AddChild("CameraHandover");
     handover.Add<RightCamera>().camera = rig.view.camera;
     level.afterBriefing.emplace_back(handover);
-    return {rig.player, rig.view.rig->object(), rig.view.camera, rig.hud.controls, rig.hud, rig.hud.secondFireButton, rig};
+    return {rig.player,
+            rig.view.rig->object(),
+            rig.view.camera,
+            rig.hud.controls,
+            rig.hud,
+            rig.hud.secondFireButton,
+            rig};
 }
 
 void Player(LevelBuild& level, const Value& value) {

@@ -52,7 +52,8 @@ void Ambushes(LevelBuild& level, const Value& value) {
         if (std::min({size.x, size.y, size.z}) <= 0) entry["size"].Fail("\"size\" must be above 0");
         const Reinforcements soldiers = ReadReinforcements(level, entry["from"], entry["every"]);
         if (soldiers.points.empty()) entry.Fail("\"from\" is missing");
-        BuildReinforcementTrigger(pose.position, ToEuler(pose.rotation).y, size, soldiers).SetParent(level.root);
+        BuildReinforcementTrigger(pose.position, ToEuler(pose.rotation).y, size, soldiers)
+            .SetParent(level.root);
 
         PlanMark& mark = level.Mark(PlanMark::Kind::Trigger, entry, pose.position);
         for (const Vec3& corner : {Vec3{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}}) {

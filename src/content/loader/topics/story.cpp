@@ -11,8 +11,10 @@ namespace {
 constexpr float kLineSeconds = 12;
 constexpr float kShotSeconds = 4;
 
-constexpr Word<Speaker> kSpeakers[] = {{"hart", Speaker::Hart},     {"avery", Speaker::Avery},
-                                       {"ruiz", Speaker::Ruiz},     {"strahl", Speaker::Strahl},
+constexpr Word<Speaker> kSpeakers[] = {{"hart", Speaker::Hart},
+                                       {"avery", Speaker::Avery},
+                                       {"ruiz", Speaker::Ruiz},
+                                       {"strahl", Speaker::Strahl},
                                        {"lindqvist", Speaker::Lindqvist}};
 constexpr Word<Shot::View> kViews[] = {
     {"wide", Shot::View::Wide}, {"medium", Shot::View::Medium}, {"close", Shot::View::Close}};
@@ -42,19 +44,23 @@ Shot ReadShot(const LevelBuild& level, const Value& entry, Shot shot, float seco
 std::vector<BriefingLine> ReadLines(const LevelBuild& level, const Value& list) {
     const size_t count = DialogueLineCount(level.number);
     const std::vector<Value> entries = list ? list.Items() : std::vector(count, list);
-    if (entries.size() != count) list.Fail(Concat("the briefing of level ", level.number, " has ", count, " lines"));
+    if (entries.size() != count)
+        list.Fail(Concat("the briefing of level ", level.number, " has ", count, " lines"));
     std::vector<BriefingLine> lines;
     for (const Value& entry : entries) {
         const std::string_view key = DialogueKey(level.number, static_cast<int>(lines.size()));
         if (!level.HasText(key)) entry.Fail(Concat("there is no text \"", key, "\" for the briefing"));
-        const Speaker speaker = entry["speaker"].Choice(kSpeakers, lines.size() + 1 < count ? Speaker::Hart : Speaker::Avery);
-        lines.push_back({speaker, ReadShot(level, entry, UsualShot(level, speaker, lines.size()), kLineSeconds)});
+        const Speaker speaker =
+            entry["speaker"].Choice(kSpeakers, lines.size() + 1 < count ? Speaker::Hart : Speaker::Avery);
+        lines.push_back(
+            {speaker, ReadShot(level, entry, UsualShot(level, speaker, lines.size()), kLineSeconds)});
     }
     return lines;
 }
 
 std::vector<CutsceneShot> ReadCutscene(const LevelBuild& level, const Value& list) {
-    if (list && !SkipCutscene::SlotOf(level.number)) list.Fail("only levels 2 to 9 and 11 can have a cutscene");
+    if (list && !SkipCutscene::SlotOf(level.number))
+        list.Fail("only levels 2 to 9 and 11 can have a cutscene");
     std::vector<CutsceneShot> shots;
     for (const Value& entry : list.Items()) {
         shots.push_back({ReadShot(level, entry, UsualShot(level, Speaker::Hart, shots.size()), kShotSeconds),

@@ -38,7 +38,9 @@ void BuildAll(LevelBuild& level, const Value& file) {
     for (const auto& [key, build] : kTopics) build(level, key.empty() ? file : file[key]);
 }
 
-PlayerKind* PlayerKindOf(const Value& kind) { return kind.Choice(kPlayerKinds, OnFoot); }
+PlayerKind* PlayerKindOf(const Value& kind) {
+    return kind.Choice(kPlayerKinds, OnFoot);
+}
 
 void Objectives(LevelBuild& level, const Value& value) {
     for (const Value& entry : value.Items()) entry["kind"].Choice(kObjectiveKinds)(level, entry);

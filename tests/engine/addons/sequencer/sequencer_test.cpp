@@ -11,7 +11,8 @@ TEST_F(Sequencers, SwitchObjectsOnAndOffInTimeUntilStopped) {
     Object& owner = Object::Make("Cutscene");
     owner.SetActive(false);
     auto& sequencer = owner.Add<Sequencer>();
-    for (const auto& [name, from, until] : {std::tuple("a", 0.0f, 1.0f), {"b", 1, 2}, {"c", 1, kInfinity}, {"d", 3, 4}}) {
+    for (const auto& [name, from, until] :
+         {std::tuple("a", 0.0f, 1.0f), {"b", 1, 2}, {"c", 1, kInfinity}, {"d", 3, 4}}) {
         sequencer.spans.push_back({owner.AddChild(name), from, until});
         owner.children().back()->SetActive(false);
     }

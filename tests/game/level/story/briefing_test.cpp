@@ -40,14 +40,16 @@ TEST_F(Briefing, GoesThroughItsLinesSpeakersAndShotsAndThenHandsOverTheControls)
         const char *text, *heading, *button;
         float x;
     };
-    for (const Line& line : {Line{"leveltro", "Major Ellen Hart", "Next", 0}, {"leveltrt", "Colonel Strahl", "Next", 5},
+    for (const Line& line : {Line{"leveltro", "Major Ellen Hart", "Next", 0},
+                             {"leveltrt", "Colonel Strahl", "Next", 5},
                              {"levelttt", "Corporal Ruiz", "OK", 9}}) {
         Play(1.5f);
         EXPECT_EQ(TextOf(dialogue().TextObj), line.text);
         EXPECT_EQ(TextOf(dialogue().HeadingObj), line.heading);
         EXPECT_EQ(TextOf(dialogue().NextButtonObj), line.button);
         EXPECT_TRUE(Near(Eye(), {line.x, 9, 0}));
-        EXPECT_FALSE(TempGameManager::CutsceneOver || hands.Find("Fire") || hands.Find("Pause") || HudShown());
+        EXPECT_FALSE(TempGameManager::CutsceneOver || hands.Find("Fire") || hands.Find("Pause") ||
+                     HudShown());
         Tap("Next");
     }
 
@@ -65,7 +67,8 @@ TEST_F(Briefing, ATimedEndAfterANextSwitchesCameraCollisionBackOn) {
     Object& car = Object::Make(std::string(HudName::CarControls));
     const Image& gas = car.AddChild("Gas").Add<Image>();
     car.AddChild("ChooseYourControl").SetActive(false);
-    dialogue().ObjectWhichYouWantToDisable.insert(dialogue().ObjectWhichYouWantToDisable.end(), {nullptr, car});
+    dialogue().ObjectWhichYouWantToDisable.insert(dialogue().ObjectWhichYouWantToDisable.end(),
+                                                  {nullptr, car});
     Play(3.5f);
     Tap("Next");
     EXPECT_FALSE(Camera::Main()->Get<CameraCollision>()->enabled());
@@ -113,7 +116,8 @@ TEST_F(Briefing, ItReplacesAnOpeningThatItIsGivenAtOnce) {
     waiting.Cutscene = Object::Make("Opening").AddChild("Sequence").Add<Sequencer>();
     ASSERT_TRUE(PlayUntil([] { return static_cast<bool>(DialogueHandling::Instance); }, 3));
     Step(3);
-    EXPECT_FALSE(waiting.Loading->active() || FindNamed("Opening") || TempGameManager::Instance->Env2->active());
+    EXPECT_FALSE(waiting.Loading->active() || FindNamed("Opening") ||
+                 TempGameManager::Instance->Env2->active());
 }
 
 TEST_F(Briefing, ACutsceneMustBeWatchedOnceAndCanThenBeSkipped) {

@@ -11,6 +11,7 @@
 #include "game/player/hud/crosshair.h"
 #include "game/player/hud/fire_button.h"
 #include "game/player/input_handler.h"
+#include "game/player/takedowns/melee_attack.h"
 #include "game/player/weapons/handle_shooting.h"
 
 namespace bw {
@@ -62,7 +63,7 @@ Object& Hide(Object& object) {
 void AddFireButtons(PlayerHud& hud) {
     const auto add = [&](std::string name, const Spot& spot) -> Object& {
         Object& button =
-            AddRoundButton(*hud.controls, std::move(name), spot, Icon::Fire, Theme::kBrick).object();
+            AddRoundButton(*hud.inPlay, std::move(name), spot, Icon::Fire, Theme::kBrick).object();
         button.Add<FireButton>();
         return button;
     };
@@ -72,7 +73,7 @@ void AddFireButtons(PlayerHud& hud) {
 }
 
 void AddMoveButtons(PlayerHud& hud, Buttons& buttons) {
-    Object& moves = AddArea(*hud.controls, "Moves");
+    Object& moves = AddArea(*hud.inPlay, "Moves");
     buttons.JumpButtonObj =
         AddAction(moves, "Dive", kDiveSeat.spot(), Icon::DiveForward, Key::Space, Call(&Buttons::JumpButton));
     buttons.Forword = ButtonFace(Icon::DiveForward);
@@ -103,7 +104,7 @@ void AddSlowMotionButton(Object& parent, Buttons& buttons) {
 }
 
 void AddSightButtons(PlayerHud& hud, Buttons& buttons) {
-    Object& controls = *hud.controls;
+    Object& controls = *hud.inPlay;
     // Made before the zoom, so that the right mouse button is the scope's whenever there is one.
     buttons.SniperZoomButton =
         Hide(AddAction(controls, "Scope", kWeaponExtraSeat.spot(), Icon::Scope, Key::MouseRight,
@@ -122,7 +123,7 @@ void AddSightButtons(PlayerHud& hud, Buttons& buttons) {
 }
 
 void AddWeaponPanel(PlayerHud& hud) {
-    Object& panel = AddArea(*hud.controls, "Weapon", Spot::Inside(Anchor::kTopRight, {-104, -14}, {300, 88}));
+    Object& panel = AddArea(*hud.inPlay, "Weapon", Spot::Inside(Anchor::kTopRight, {-104, -14}, {300, 88}));
     AddImage(panel, "Plate", Spot::Fill({56, 0}), Skin::Rounded(), Theme::kNight.WithAlpha(0.5f));
     hud.weaponPictures = AddArea(panel, "Pictures", Spot::Inside(Anchor::kTop, {0, -6}, kGunPictureSize));
     for (int slot = 0; slot < kGunCount; ++slot) {
@@ -144,11 +145,15 @@ void AddWeaponPanel(PlayerHud& hud) {
 }
 
 /// The buttons that show only when they are of use.
-void AddOffers(Object& controls, Buttons& buttons) {
+void AddOffers(PlayerHud& hud, Buttons& buttons) {
+    Object& controls = *hud.inPlay;
     buttons.TwoGunButtonObj = Hide(AddAction(controls, "SecondPistol", kWeaponExtraSeat.spot(),
                                              Icon::TwinPistols, Key::X, Call(&Buttons::SecondGunButton)));
     buttons.StealthKillObj = Hide(AddAction(controls, "Stealth", kTakedownSeat.spot(), Icon::Knife, Key::F,
                                             Call(&Buttons::StealthKillButton), Theme::kOlive));
+    hud.meleeButton = Hide(AddAction(
+        controls, "Melee", kTakedownSeat.spot(), Icon::Melee, Key::F,
+        [] { MeleeAttack::Instance->MeeleAttackButtonFunc(); }, Theme::kOlive));
     buttons.BombBlastButtonObj = Hide(AddAction(controls, "Detonate", kBombSeat.spot(), Icon::Bomb, Key::B,
                                                 Call(&Buttons::BlastBomb), Theme::kBrick));
     buttons.WatchAddButtonObj =
@@ -159,7 +164,7 @@ void AddOffers(Object& controls, Buttons& buttons) {
                        Key::H, Call(&Buttons::GainHealthButton), Theme::kBrick));
 
     Object& countdown =
-        Hide(AddArea(controls, "Countdown", Spot::Inside(Anchor::kBottom, {0, 120}, {130, 48})));
+        Hide(AddArea(*hud.controls, "Countdown", Spot::Inside(Anchor::kBottom, {0, 120}, {130, 48})));
     AddImage(countdown, "Bomb", Spot::Inside(Anchor::kLeft, {}, {44, 44}), MarkerSprite(Icon::Bomb),
              Theme::kHostile);
     buttons.BombRemainingTime =
@@ -167,7 +172,7 @@ void AddOffers(Object& controls, Buttons& buttons) {
 }
 
 void AddCrosshair(PlayerHud& hud) {
-    Object& sights = AddArea(*hud.controls, "Sights");
+    Object& sights = AddArea(*hud.inPlay, "Sights");
     Object& mark = AddArea(sights, "Crosshair", Spot::At(Anchor::kCenter, {}, {1, 1}));
     const auto stroke = [&](Vec2 size) -> Image& {
         Image& edge = AddImage(mark, "Stroke", Spot::At(Anchor::kCenter, {}, size + 2.0f), nullptr,
@@ -195,9 +200,10 @@ void AddCrosshair(PlayerHud& hud) {
 
 PlayerHud BuildPlayerHud() {
     PlayerHud hud{BuildStatusHud()};
-    Object& controls = MakeCanvas("Controls", kControlsOrder);
-    auto& buttons = controls.Add<Buttons>();
-    hud.controls = controls;
+    hud.controls = MakeCanvas("Controls", kControlsOrder);
+    auto& buttons = hud.controls->Add<Buttons>();
+    Object& controls = AddArea(*hud.controls, "InPlay");
+    hud.inPlay = controls;
     hud.buttons = buttons;
 
     hud.hiddenWhileScoped.emplace_back(AddLookPad(controls, "Look").object());
@@ -211,7 +217,7 @@ PlayerHud BuildPlayerHud() {
     AddAction(controls, "Reload", kReloadSeat.spot(), Icon::Reload, Key::R,
               [] { HandleShooting::Instance->ReloadButton(); });
     AddWeaponPanel(hud);
-    AddOffers(controls, buttons);
+    AddOffers(hud, buttons);
     return hud;
 }
 

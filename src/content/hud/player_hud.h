@@ -26,7 +26,9 @@ struct StatusHud {
 /// The HUD of the player on foot. The top right corner is left for the pause button.
 struct PlayerHud : StatusHud {
     Ref<Object> controls;  ///< The canvas with everything that can be touched.
+    Ref<Object> inPlay;    ///< The part of it that a takedown hides: all but the bomb's countdown.
     Ref<ButtonController> buttons;
+    Ref<Object> meleeButton;
     Ref<Object> secondFireButton;  ///< Hidden; a setting shows it.
     Ref<Object> ammunition;
     Ref<Object> weaponPictures;

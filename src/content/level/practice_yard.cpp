@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "game/common/preference_keys.h"
 #include "game/level/services/sound_effects_helper.h"
+#include "game/level/temp_game_manager.h"
 
 namespace bw {
 namespace {
@@ -58,6 +59,14 @@ void BuildWalls() {
     }
 }
 
+/// Bullet time hides the camera and the HUD through it.
+void AddManager(const PlayerRig& rig) {
+    auto& manager = Object::Make("GameManager").Add<TempGameManager>();
+    manager.CamObj = rig.view.camera;
+    manager.CanvasesObjs = {rig.hud.status, rig.hud.controls};
+    manager.Skybox_According_To_Level.fill(Atmosphere::Current());
+}
+
 }  // namespace
 
 Vec3 Yard::PlaceOf(Gun gun) {
@@ -88,6 +97,7 @@ PlayerRig BuildPracticeYard() {
 
     const PlayerRig rig = BuildPlayerRig(kUp * 0.02f, 0);
     BuildLevelServices().HeadShootObj = rig.hud.headShot;
+    AddManager(rig);
     return rig;
 }
 

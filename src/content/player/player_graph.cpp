@@ -3,6 +3,7 @@
 #include "content/explosives/chores.h"
 #include "content/people/human_clips.h"
 #include "content/people/human_skeleton.h"
+#include "content/takedowns/takedown_states.h"
 #include "game/player/animation/animation_control.h"
 #include "game/player/animation/player_state_behaviours.h"
 #include "game/player/weapons/weapon_state_behaviours.h"
@@ -105,6 +106,7 @@ void AddBodyLayer(Graph& graph) {
     body.states.front().To("Falling", {IsOff("OnGround")}, 0.25f);
     body.Add("Falling", Acting(Action::Fall)).With<NotOnGround>().To("Locomotion", {IsOn("OnGround")}, 0.12f);
 
+    AddTakedownStates(body);
     body.Add("Death", Acting(Action::DeathToKnees)).With<DisableIK>();
     body.Add("DeathLying", Acting(Action::DeathLying)).With<DisableIK>();
     body.FromAny("Death", {IsOn("Die"), IsOn("StandingDeath")});

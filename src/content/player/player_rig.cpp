@@ -1,5 +1,6 @@
 #include "content/player/player_rig.h"
 
+#include "content/bullet_time/bullet_time_rig.h"
 #include "content/effects/impact_effects.h"
 #include "content/people/human_skeleton.h"
 #include "content/people/person.h"
@@ -7,6 +8,7 @@
 #include "content/player/player_poser.h"
 #include "content/player/player_weapons.h"
 #include "content/sound/sound_bank.h"
+#include "content/takedowns/takedown_rig.h"
 #include "engine/addons/minimap/map.h"
 #include "engine/addons/minimap/radar.h"
 #include "engine/physics/rigid_body.h"
@@ -195,7 +197,10 @@ PlayerRig BuildPlayerRig(Vec3 position, float yaw) {
     hud.buttons->CameraObj = view.camera;
     hud.buttons->AutoTargetHandling = AddAutoAim(view, record, hud);
     hud.pain->Player = hud.map->player = hud.radar->player = root;
-    return {root, view, hud};
+    const PlayerRig rig{root, view, hud};
+    RigTakedowns(rig, person);
+    RigBulletTime(*root.Get<HandleShooting>());
+    return rig;
 }
 
 }  // namespace bw

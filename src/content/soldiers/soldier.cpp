@@ -11,6 +11,7 @@
 #include "content/soldiers/soldier_poser.h"
 #include "content/soldiers/waypoint.h"
 #include "content/sound/sound_bank.h"
+#include "content/takedowns/takedown_rig.h"
 #include "engine/animation/animation_controller.h"
 #include "engine/audio/sound_source.h"
 #include "engine/navigation/path_agent.h"
@@ -215,6 +216,7 @@ Object& BuildSoldier(const SoldierSettings& settings) {
     } else {
         GiveOrders(brain, settings.orders);
         AddHitZones(person, brain, poser);
+        AddStealthTrigger(root);
         person.bones[Human::Hips]->Add<POI_Deadbody>();
     }
     return root;

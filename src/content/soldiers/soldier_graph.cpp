@@ -5,6 +5,7 @@
 
 #include "content/people/human_clips.h"
 #include "content/people/human_skeleton.h"
+#include "content/takedowns/takedown_states.h"
 #include "game/soldiers/soldier_state_behaviours.h"
 
 namespace bw {
@@ -58,6 +59,7 @@ void AddBodyLayer(Graph& graph, Hold hold) {
         .To("Falling", {IsOn("onAir")});
     body.Add("Falling", ActionClip(Action::Fall, hold)).To("Locomotion", {IsOff("onAir")});
     for (const auto& [name, action] : kDeaths) AddLastState(body, name, ActionClip(action, hold));
+    AddVictimStates(body, hold);
 }
 
 void AddArmsLayer(Graph& graph, Hold hold) {

@@ -78,6 +78,7 @@ void TempGameManager::PlacePlayer(int level) {
 }
 
 void TempGameManager::DisableCanvases() {
+    if (!enemiesManager) enemiesManager = EnemiesManager::Instance;
     if (enemiesManager) enemiesManager->FreezeEnemies();
     ShowHud(false);
 }

@@ -29,7 +29,7 @@ public:
     std::array<Vec3, kLevelCount> Player_Positions_AcordToLevel{};
     std::array<Atmosphere, 4> Skybox_According_To_Level;
     std::vector<Ref<Object>> CanvasesObjs;  ///< The HUD.
-    Ref<EnemiesManager> enemiesManager;
+    Ref<EnemiesManager> enemiesManager;     ///< Otherwise the scene's.
 
     Ref<Object>& RootOf(Environment environment);
     /// Switches the selected level's root on.

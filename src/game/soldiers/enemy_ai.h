@@ -50,6 +50,7 @@ public:
     LayerMask excludeLayers = LayerMask::Of({Layer::Default, Layer::Scenery, Layer::PlayerSide});
     Vec3 raycastStartOffset{0, 1.6f, 0};  ///< His eyes.
     Ref<Object> Head;
+    Ref<Object> WeaponPickup;  ///< Optional; shown when the slow bullet kills him.
     std::vector<Ref<Object>> AfterDeadCollider;
     /// Called in at his first sighting, or at his death.
     EnemiesInstantiation enemiesInstantiation;

@@ -1,5 +1,6 @@
 #include "engine/addons/camera_paths/camera_path.h"
 
+#include "engine/addons/camera_paths/spline.h"
 #include "engine/scene/clock.h"
 
 namespace bw {
@@ -10,13 +11,6 @@ class Passenger final : public Component {
 public:
     Ref<CameraPath> path;
 };
-
-/// From `b` to `c`, heading at each as its neighbours lie.
-Vec3 Curve(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
-    const Vec3 leaving = (c - a) / 2.0f, arriving = (d - b) / 2.0f, span = c - b;
-    return b + t * (leaving +
-                    t * (3.0f * span - 2.0f * leaving - arriving + t * (leaving + arriving - 2.0f * span)));
-}
 
 }  // namespace
 
@@ -29,7 +23,7 @@ Pose CameraPath::At(float share) const {
     const auto stop = [&](int step) -> const Pose& {
         return object().child(std::max(0, std::min(leg + step, last))).pose();
     };
-    return {Curve(stop(-1).position, stop(0).position, stop(1).position, stop(2).position, t),
+    return {SplinePoint(stop(-1).position, stop(0).position, stop(1).position, stop(2).position, t),
             LookAlong(Slerp(stop(0).rotation * kForward, stop(1).rotation * kForward, t),
                       Slerp(stop(0).rotation * kUp, stop(1).rotation * kUp, t))};
 }

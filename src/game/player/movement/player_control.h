@@ -50,7 +50,9 @@ public:
     void ResetFollowPoints();
 
     void SearchForCover();
+    /// Leaves the cover when the stick asks for that.
     void GetOutOfCover();
+    void LeaveCover();
     void HandleCoverMovement();
     void DoVault();
 

@@ -7,6 +7,8 @@
 #include "game/player/movement/cover_position_player.h"
 #include "game/player/movement/player_control.h"
 #include "game/player/state_manager.h"
+#include "game/player/takedowns/melee_attack.h"
+#include "game/player/takedowns/stealth.h"
 #include "game/player/weapons/handle_shooting.h"
 
 namespace bw {
@@ -25,6 +27,7 @@ constexpr float kIgnoreSeconds = 1;
 }  // namespace
 
 void PlayerControl::SearchForCover() {
+    if (Stealth::IsKilling() || MeleeAttack::IsRunning()) return;
     const auto hit =
         Physics::CastRay({object().position() + kUp * kSearchHeight, object().forward()}, kSearchReach);
     const Ref<CoverPositionPlayer> cover = hit ? hit->object->GetUpward<CoverPositionPlayer>() : nullptr;
@@ -36,13 +39,15 @@ void PlayerControl::SearchForCover() {
 }
 
 void PlayerControl::GetOutOfCover() {
-    if (vertical < kLeaveBelow && State->coverPos) {
-        ReleaseCover();
-        State->Aimming = false;
-        anim->Set("Aimming", false);
-        HandleShooting::Instance->EasyPosition();
-    }
+    if (vertical < kLeaveBelow && State->coverPos) LeaveCover();
     DoVault();
+}
+
+void PlayerControl::LeaveCover() {
+    ReleaseCover();
+    State->Aimming = false;
+    anim->Set("Aimming", false);
+    HandleShooting::Instance->EasyPosition();
 }
 
 void PlayerControl::DoVault() {

@@ -4,7 +4,11 @@
 
 namespace bw {
 
-/// The trigger on a direct child of a soldier from which he can be taken down.
-class ActivePlayerStealth final : public Component {};
+/// The trigger on a direct child of a soldier from which he can be taken down, if he had no target when the
+/// player came into it.
+class ActivePlayerStealth final : public Component {
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};
 
 }  // namespace bw

@@ -1,0 +1,34 @@
+#include "pilot/menus.h"
+
+#include "engine/scene/clock.h"
+#include "game/level/temp_game_manager.h"
+#include "pilot/menus.h"
+
+namespace bw {
+namespace {
+
+constexpr std::array kButtons{
+    "Play",           "PlayChapter", "SelectPrimary", "SelectPistol", "SelectDifficulty",
+    "SelectGraphics", "Skip",        "Next"};
+/// Long enough for a button to slide into place, and for its panel to be seen.
+constexpr double kGlanceSeconds = 0.6;
+
+Ref<Object> WayForward(Hands& hands) {
+    for (const char* name : kButtons) {
+        if (const Ref<Object> button = hands.Find(name)) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool WayIn::Play(Hands& hands) {
+    if (TempGameManager::Instance && TempGameManager::CutsceneOver) return false;
+
+    const Ref<Object> button = WayForward(hands);
+    if (std::exchange(waitingFor_, button) != button) readyAt_ = Clock::RealNow() + kGlanceSeconds;
+    if (button && Clock::RealNow() >= readyAt_ && hands.Tap(*button)) waitingFor_ = nullptr;
+    return true;
+}
+
+}  // namespace bw

@@ -1,0 +1,77 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/log.h"
+#include "game/level/level_table.h"
+#include "pilot/program/album.h"
+#include "pilot/sortie.h"
+
+namespace bw {
+namespace {
+
+/// How long the end panel takes to come to rest.
+constexpr float kEndPanelSeconds = 3;
+
+struct Request {
+    Sortie::Orders orders;
+    std::optional<std::string> screenshots;
+    float secondsPerShot = 8;
+};
+
+void DescribeOptions(CLI::App& parser, Request& request) {
+    parser.add_option("--level", request.orders.level, "The level to play")
+        ->required()
+        ->check(CLI::Range(1, kLevelCount));
+    parser.add_option("--seed", request.orders.seed, "The same seed gives the same run")
+        ->capture_default_str();
+    parser.add_flag("--idle", request.orders.idle, "Touch nothing after the briefing");
+    parser.add_option("--limit", request.orders.limit, "Give up after this many seconds of the game's time")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    parser.add_option("--screenshots", request.screenshots, "Write pictures of the run here")
+        ->type_name("DIR");
+    parser.add_option("--every", request.secondsPerShot, "Seconds between pictures")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+}
+
+int FramesIn(float seconds) {
+    return std::max(1, Round(seconds / Sortie::kFrameTime));
+}
+
+bool Fly(const Request& request) {
+    std::optional<Album> album;
+    if (request.screenshots) album.emplace(*request.screenshots);
+
+    Sortie sortie(request.orders);
+    for (int frame = 1; sortie.outcome() == Sortie::Outcome::Open; ++frame) {
+        sortie.Step();
+        if (album && frame % FramesIn(request.secondsPerShot) == 0) {
+            album->Shoot(sortie.playSeconds() > 0 ? Concat("play-", Round(sortie.playSeconds()), 's')
+                                                  : "opening");
+        }
+    }
+    for (int frame = 0; frame < FramesIn(kEndPanelSeconds); ++frame) sortie.Step();
+    if (album) album->Shoot("end");
+
+    std::cout << sortie.Report() << std::endl;
+    return sortie.outcome() == Sortie::Outcome::Complete && Log::ErrorCount() == 0;
+}
+
+}  // namespace
+}  // namespace bw
+
+int main(int argc, char** argv) {
+    try {
+        bw::Request request;
+        CLI::App parser("Plays the game by touch, from its first screen to the end of a level.",
+                        "breakwater-pilot");
+        bw::DescribeOptions(parser, request);
+        CLI11_PARSE(parser, argc, argv);
+        return bw::Fly(request) ? 0 : 1;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+}

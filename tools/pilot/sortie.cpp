@@ -1,0 +1,92 @@
+#include "pilot/sortie.h"
+
+#include <bit>
+#include <iomanip>
+#include <sstream>
+
+#include "content/game_scenes.h"
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/display.h"
+#include "engine/scene/scenes.h"
+#include "game/common/selected_level.h"
+#include "game/level/game_over_and_complete_handler.h"
+#include "game/level/temp_game_manager.h"
+#include "pilot/menus.h"
+#include "pilot/sortie.h"
+
+namespace bw {
+namespace {
+
+const IVec2 kScreen{1280, 720};
+constexpr int kMemoryMegabytes = 4000;
+
+/// FNV-1a over where everything is.
+class StateHash {
+public:
+    void AddTree(const Object& object) {
+        const Vec3 position = object.localPosition();
+        const Quat rotation = object.localRotation();
+        for (const float number : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z}) {
+            Add(std::bit_cast<std::uint32_t>(number));
+        }
+        Add(object.active());
+        for (int i = 0; i < object.childCount(); ++i) AddTree(object.child(i));
+    }
+
+    std::uint64_t value() const { return value_; }
+
+private:
+    void Add(std::uint32_t word) { value_ = (value_ ^ word) * 0x100000001b3; }
+
+    std::uint64_t value_ = 0xcbf29ce484222325;
+};
+
+bool InPlay() {
+    return TempGameManager::Instance && TempGameManager::CutsceneOver;
+}
+
+}  // namespace
+
+Sortie::Sortie(const Orders& orders) : orders_(orders), world_(orders.seed) {
+    // The same device everywhere, so that a seed means the same run.
+    Display::SetSize(kScreen);
+    Device::SetUserLanguage(Language::English);
+    Device::SetMemoryMegabytes(kMemoryMegabytes);
+    for (int level = 1; level < orders.level; ++level) Preferences::WriteInt(Pref::LevelCompleted(level), 1);
+
+    pilot_.Learn(std::make_unique<WayIn>());
+    if (!orders.idle) pilot_.LearnToFight();
+    AddGameScenes();
+    Scenes::Load(0);
+}
+
+void Sortie::Step() {
+    if (outcome() == Outcome::Open) pilot_.Act();
+    world_.Step(kFrameTime);
+    ++frames_;
+    if (InPlay() && outcome() == Outcome::Open) ++playFrames_;
+}
+
+Sortie::Outcome Sortie::outcome() const {
+    using Ending = GameOverAndCompleteHandler::Ending;
+    const Ref<GameOverAndCompleteHandler> endings = GameOverAndCompleteHandler::Instance;
+    const Ending ending = endings ? endings->ending() : Ending::None;
+    if (ending == Ending::Lost) return Outcome::Lost;
+    if (ending == Ending::Won) return SelectedLevel() == orders_.level ? Outcome::Complete : Outcome::Stuck;
+    return static_cast<float>(frames_) * kFrameTime > orders_.limit ? Outcome::Stuck : Outcome::Open;
+}
+
+std::string Sortie::Report() const {
+    constexpr std::array kOutcomes{"open", "complete", "lost", "stuck"};
+    StateHash state;
+    for (const Object* root : RootObjects()) state.AddTree(*root);
+
+    std::ostringstream line;
+    line << "level " << orders_.level << ": " << kOutcomes.at(static_cast<size_t>(outcome())) << ", "
+         << std::fixed << std::setprecision(1) << playSeconds() << " s, " << Log::ErrorCount()
+         << " errors, state " << std::hex << std::setfill('0') << std::setw(16) << state.value();
+    return line.str();
+}
+
+}  // namespace bw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/world.h"
+#include "pilot/pilot.h"
+
+namespace bw {
+
+/// A run of the whole game by the pilot: from the first scene, through the menus, to the end of one level.
+/// The profile is kept in memory, and starts with the earlier levels completed.
+class Sortie {
+public:
+    static constexpr float kFrameTime = 1.0f / 30;
+
+    struct Orders {
+        int level = 1;
+        std::uint64_t seed = 1;
+        bool idle = false;  ///< Touch nothing after the briefing.
+        float limit = 900;  ///< Seconds of the game's time, after which the pilot counts as stuck.
+    };
+    enum class Outcome { Open, Complete, Lost, Stuck };
+
+    explicit Sortie(const Orders& orders);
+
+    /// Lets the pilot act, and plays one frame.
+    void Step();
+
+    Outcome outcome() const;
+    /// Since the briefing ended.
+    float playSeconds() const { return static_cast<float>(playFrames_) * kFrameTime; }
+    /// "level 3: complete, 84.2 s, 0 errors, state 0123456789abcdef". Equal states come from equal runs.
+    std::string Report() const;
+
+private:
+    Orders orders_;
+    World world_;
+    Pilot pilot_;
+    int frames_ = 0;
+    int playFrames_ = 0;
+};
+
+}  // namespace bw

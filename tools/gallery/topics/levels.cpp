@@ -10,6 +10,7 @@
 #include "game/level/story/dialogue_handling.h"
 #include "game/level/story/dialogue_keys.h"
 #include "pilot/opening.h"
+#include "pilot/pilot.h"
 
 namespace bw::gallery {
 namespace {
@@ -43,6 +44,17 @@ Bitmap ShootPlay(Studio& studio, int level) {
         LookFromWishes(studio, FindFirst<LevelPlan>()->origin, *eye, *eye + kForward);
     }
     return ShootAfter(studio, kSecond);
+}
+
+Bitmap ShootFight(Studio& studio, int level) {
+    Opening::ToPlay(Load(studio, level));
+    Pilot pilot;
+    pilot.LearnToFight();
+    for (int left = studio.wishes().frames.value_or(15 * kSecond); left > 0; --left) {
+        pilot.Act();
+        studio.PlayFrames(1);
+    }
+    return studio.Shoot();
 }
 
 Bitmap ShootLevelPlan(Studio& studio, int level) {
@@ -100,6 +112,7 @@ const LevelPlan& BuildEnvironment(Environment environment) {
 const Topic kLevels([](Catalogue& catalogue) {
     const std::pair<const char*, Bitmap (*)(Studio&, int)> views[] = {
         {"", ShootPlay},
+        {"/fight", ShootFight},
         {"/plan", ShootLevelPlan},
         {"/opening", ShootOpening},
         {"/briefing", ShootBriefing},

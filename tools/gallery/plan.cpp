@@ -11,6 +11,7 @@ using Kind = PlanMark::Kind;
 
 constexpr float kMargin = 9;
 constexpr float kLongerSide = 1500;  ///< Pixels.
+constexpr float kLegendWidth = 140;  ///< Pixels.
 constexpr float kCameraHeight = 45;
 constexpr int kGridStep = 10;
 constexpr Color kUnreachable = Color::Hex(0xff30ff);
@@ -100,7 +101,7 @@ void DrawMarks(Overlay& overlay, const LevelPlan& plan) {
 }
 
 void DrawLegend(Overlay& overlay) {
-    Vec2 pixel = Vec2(Display::Size()) - Vec2{140, 16};
+    Vec2 pixel = Vec2(Display::Size()) - Vec2{kLegendWidth, 16};
     for (const Style& style : kStyles) {
         overlay.Picture(pixel + Vec2{62, 0}, {160, 22}, nullptr, Theme::kNight.WithAlpha(0.7f));
         overlay.Picture(pixel, Vec2{std::min(style.size, 18.0f)}, MarkerSprite(style.icon), style.color);
@@ -124,8 +125,10 @@ void LookStraightDown(Studio& studio, Rect extent, float ground) {
 }  // namespace
 
 Bitmap ShootPlan(Studio& studio, const LevelPlan& plan) {
-    const Rect extent = plan.area.Extent(kMargin);
-    studio.PreferSize(extent.size() * (kLongerSide / std::max(extent.size().x, extent.size().y)));
+    Rect extent = plan.area.Extent(kMargin);
+    const float scale = kLongerSide / std::max(extent.size().x, extent.size().y);
+    if (!plan.marks.empty()) extent.max.x += kLegendWidth / scale;
+    studio.PreferSize(extent.size() * scale);
     LookStraightDown(studio, extent, plan.origin.y);
     for (const Ref<Canvas>& canvas : FindAll<Canvas>()) canvas->SetEnabled(false);
 

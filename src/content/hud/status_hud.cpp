@@ -12,6 +12,11 @@ using namespace Widgets;
 
 constexpr int kStatusOrder = 0;
 
+/// The end of a slow bullet hides the head-shot banner's first child; the next head shot needs it back.
+class ShowsFirstChild final : public Component {
+    void OnEnabled() override { object().child(0).SetActive(true); }
+};
+
 PainDirectionIndicator& AddPainArrow(Object& canvas) {
     Object& owner = AddArea(canvas, "Pain");
     Object& arrow = AddArea(owner, "Arrow", Spot::At(Anchor::kCenter, {}, {1, 1}));
@@ -41,6 +46,7 @@ Object& AddHeadShotPanel(Object& canvas) {
         counter.BulletHolesObjs.emplace_back(hole);
     }
     panel.SetActive(false);
+    panel.Add<ShowsFirstChild>();
     return panel;
 }
 

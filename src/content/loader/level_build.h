@@ -69,6 +69,7 @@ public:
 
     /// Notes a place on the plan, where tests look for it. Unless its kind need not be reached, the place
     /// must be within a step of the navigation mesh, and `standing`, if given, is moved onto it.
+    /// The result is good until the next call.
     PlanMark& Mark(PlanMark::Kind kind, const Value& where, Vec3 position, Ref<Object> standing = nullptr);
 
     /// Lets other entries refer to `object`, if its entry has a `name`.

@@ -90,7 +90,7 @@ Object& AddEnding(Object& canvas, const Ending& ending, Handler& handler, Button
 
 Object& AddEndCamera(Object& owner, Object& player) {
     Object& rig = owner.AddChild("EndCamera");
-    const Shot circle{.subject = player, .seconds = kCircleSeconds, .approach = player.position()};
+    const Shot circle{.subject = player, .view = Shot::View::Near, .seconds = kCircleSeconds};
     AddShot(rig, circle, AddStoryCamera(rig)).SetActive(true);
     rig.SetActive(false);
     return rig;
@@ -101,8 +101,8 @@ Object& AddEndCamera(Object& owner, Object& player) {
 GameOverAndCompleteHandler& BuildEndPanels(Object& player, ButtonScript& script) {
     auto& handler = Object::Make("Endings").Add<Handler>();
     Object& canvas = MakeCanvas("EndPanels", kCanvasOrder);
-    AddVeil(canvas, "Veil", 0.15f);
-    AddImage(canvas, "Vignette", Spot::Fill(), Skin::Vignette(), kBlack.WithAlpha(0.7f));
+    AddVeil(canvas, "Veil", 0);
+    AddImage(canvas, "Vignette", Spot::Fill(), Skin::Vignette(), kBlack.WithAlpha(0.5f));
     canvas.SetActive(false);
 
     handler.GameOver = AddEnding(

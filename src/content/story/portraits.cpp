@@ -76,6 +76,13 @@ void PaintHelmet(Painter& painter, Color color) {
     painter.Stroke(Path("M29 28 Q50 23.5 71 28"), 2.2f, color.Shaded(0.72f));
 }
 
+void PaintDishHelmet(Painter& painter, Color color) {
+    painter.Fill(Path("M19 34 Q50 23 81 34 Q74 39 67 37 Q50 31 33 37 Q26 39 19 34 Z"), color.Shaded(0.45f));
+    painter.Fill(Path("M19 34 L30 26 C33 7 67 7 70 26 L81 34 Q50 27 19 34 Z"),
+                 Ink::Gradient({34, 12}, color.Shaded(1.35f), {72, 34}, color.Shaded(0.7f)));
+    painter.Stroke(Path("M31 25 Q50 21 69 25"), 2.2f, Palette::kCanvas.Shaded(0.8f));
+}
+
 void PaintBeret(Painter& painter, Color color) {
     painter.Fill(Path("M31 31 Q28 13 48 11.5 Q70 10 77 27 Q77 34 68 32 Q50 25 31 31 Z"),
                  Ink::Gradient({36, 12}, color.Shaded(1.25f), {74, 34}, color.Shaded(0.7f)));
@@ -113,7 +120,7 @@ void DressRuiz(Painter& painter, const Sitter& sitter) {
     painter.Fill(Both(Path("M32 30 L37 30 L35 46 L32.6 44 Z")), sitter.hair);
     painter.Fill(Both(Path("M50 55.8 Q45 55 42.4 59.6 Q47 59 50 58.2 Z")), sitter.hair, 0.2f);
     PaintWebbing(painter);
-    PaintBeret(painter, Palette::kKhaki.Shaded(0.72f));
+    PaintDishHelmet(painter, Color::Hex(0x7a7548));
 }
 
 void DressStrahl(Painter& painter, const Sitter& sitter) {

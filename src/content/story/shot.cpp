@@ -22,7 +22,8 @@ struct Arc {
     float closing;  ///< The share of the distance that is left at the end.
 };
 /// In the order of Shot::View.
-constexpr std::array kArcs{Arc{38, 27, 34, 0.8f}, Arc{14, 19, 30, 0.8f}, Arc{3.6f, 5, 26, 0.8f}};
+constexpr std::array kArcs{Arc{38, 27, 34, 0.8f}, Arc{14, 19, 30, 0.8f}, Arc{7, 13, 60, 0.85f},
+                           Arc{3.6f, 5, 26, 0.8f}};
 
 /// Lays the path's points out when the shot begins, which is when the scenery can be asked.
 class Framing final : public Component {
@@ -39,7 +40,7 @@ private:
     }
 
     std::vector<Vec3> ClearestArc() const {
-        const bool facing = shot_.subject && shot_.view == Shot::View::Close;
+        const bool facing = shot_.subject && shot_.view >= Shot::View::Near;
         const float front =
             ToEuler(LookAlong(Flat(facing ? shot_.subject->forward() : shot_.approach - focus_))).y;
         float bestBearing = front, bestShare = 0;

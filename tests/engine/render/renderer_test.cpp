@@ -110,6 +110,18 @@ TEST_F(RendererTest, SeeThroughThingsBlendFromFarToNear) {
     EXPECT_TRUE(Shows({0, 0, 5}, {0.5f, 0.25f, 1}));
 }
 
+TEST_F(RendererTest, TheBackdropShowsStaticModelsPastTheFarPlaneButNothingThatMoves) {
+    const Vec3 left{-3, 0, 20}, right{3, 0, 20};
+    AddSquare(left, Unlit(kRed), kStatic);
+    AddSquare(right, Unlit(kRed));
+    camera.background = Camera::Background::Sky;
+    camera.farPlane = 10;
+    EXPECT_FALSE(Shows(left, kRed));
+    Atmosphere::Current().backdropDistance = 30;
+    EXPECT_TRUE(Shows(left, kRed));
+    EXPECT_FALSE(Shows(right, kRed));
+}
+
 TEST_F(RendererTest, StaticModelsShareACallAndFollowTheirObjects) {
     const Vec3 left{2, 0, 20}, right{6, 0, 20};
     Material textured{.texture = Filled(256, kRed), .lit = false};

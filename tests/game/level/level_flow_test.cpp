@@ -13,6 +13,7 @@
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/level/hud_names.h"
 #include "game/level/objectives/objective_counters.h"
+#include "game/level/services/sound_effects_helper.h"
 #include "game/level/temp_game_manager.h"
 #include "game/player/player_health.h"
 #include "game/soldiers/enemies_manager.h"
@@ -104,6 +105,8 @@ TEST_F(LevelFlow, TheSlowBulletHidesTheHudAndAnObjectiveDoneMeanwhileStillCounts
     EXPECT_TRUE(manager.enemiesManager->EnemyFreezesOrNot);
     manager.EnableCanvases();
     EXPECT_FALSE(manager.enemiesManager->EnemyFreezesOrNot);
+    SoundEffectsHelper::Instance->HeadShootEffect();
+    EXPECT_TRUE(FindNamed("Skull")) << "the next head shot has its whole banner";
     EXPECT_TRUE(PlayUntil(Won, 3));
 }
 

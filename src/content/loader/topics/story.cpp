@@ -16,8 +16,10 @@ constexpr Word<Speaker> kSpeakers[] = {{"hart", Speaker::Hart},
                                        {"ruiz", Speaker::Ruiz},
                                        {"strahl", Speaker::Strahl},
                                        {"lindqvist", Speaker::Lindqvist}};
-constexpr Word<Shot::View> kViews[] = {
-    {"wide", Shot::View::Wide}, {"medium", Shot::View::Medium}, {"close", Shot::View::Close}};
+constexpr Word<Shot::View> kViews[] = {{"wide", Shot::View::Wide},
+                                       {"medium", Shot::View::Medium},
+                                       {"near", Shot::View::Near},
+                                       {"close", Shot::View::Close}};
 
 /// Shows a speaker who is there, and otherwise what the mission is about: from afar, and then nearer.
 Shot UsualShot(const LevelBuild& level, Speaker speaker, size_t line) {

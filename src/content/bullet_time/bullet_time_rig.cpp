@@ -19,7 +19,8 @@ constexpr float kBulletSpeed = 11;
 constexpr float kNearPlane = 0.03f;
 constexpr float kFarPlane = 300;
 constexpr float kBulletLens = 50;
-constexpr float kVictimLens = 48;
+constexpr float kVictimLens = 50;
+constexpr float kLookRate = 7;
 constexpr float kVictimRoomHeight = 1.3f;  ///< Of the middle of the box, which must clear the ground.
 
 /// Each starts ahead of the bullet, where the shooter shows, and ends behind it, where the victim does.
@@ -62,6 +63,18 @@ const VictimTrack kVictimTracks[] = {
     {"LeftFlank", Vec3{6.4f, 1.6f, 4}, 2.2f, {{-2.5f, -0.1f, -1.6f}, {-2.9f, 0, -0.2f}, {-2.7f, 0.3f, 1.2f}}},
     // Beside the way that the shot has just come, which was free.
     {"AlongTheShot", std::nullopt, 0.8f, {{0.4f, 0.6f, -3.5f}, {0.5f, 0.65f, -2.7f}}},
+};
+
+/// It acts only during a sequence, and lags a little, as an operator would.
+class LookPointKeeper final : public Component {
+public:
+    Ref<Object> chest;
+
+private:
+    void OnFrame() override {
+        if (!BulletTimeController::Instance || !BulletTimeController::Instance->running()) return;
+        object().SetPosition(Lerp(object().position(), chest->position(), Clock::FrameTime() * kLookRate));
+    }
 };
 
 Template Dolly(float speed, float fieldOfView) {
@@ -115,6 +128,10 @@ SoundSource& AddSound(Object& root, const char* name, Sfx sfx) {
 }
 
 }  // namespace
+
+void KeepLookPointOn(Object& lookPoint, Object& chest) {
+    lookPoint.Add<LookPointKeeper>().chest = chest;
+}
 
 void RigBulletTime(HandleShooting& firearm) {
     Object& root = Object::Make("BulletTime");

@@ -11,7 +11,8 @@
 namespace bw {
 namespace {
 
-constexpr Color kCopper = Color::Hex(0xd08a52);
+constexpr Color kCopper = Color::Hex(0xa86a3e);
+constexpr Color kGilding = Color::Hex(0xa5843f);
 constexpr Color kNickel = Color::Hex(0xc3c6c8);
 constexpr int kSides = 14;
 constexpr int kGrooves = 4;
@@ -34,9 +35,8 @@ constexpr Calibre kCalibres[] = {
     {"Pistol", &BulletSlowMoo::PistolBullet, 0.022f, 0.04f, 0.036f, 0.5f, kCopper, kCopper},
     {"TwinPistol", &BulletSlowMoo::TwinPistolBullet, 0.019f, 0.036f, 0.032f, 0.5f, kNickel, kNickel, 2},
     {"Rifle", &BulletSlowMoo::RilfeBullet, 0.017f, 0.06f, 0.085f, 0.95f, kCopper, Palette::kSteel},
-    {"SubMachineGun", &BulletSlowMoo::SubMachineGunBullet, 0.02f, 0.045f, 0.048f, 0.62f, Palette::kBrass,
-     Palette::kBrass},
-    {"MachineGun", &BulletSlowMoo::MachineGunBullet, 0.021f, 0.075f, 0.095f, 0.9f, Palette::kBrass,
+    {"SubMachineGun", &BulletSlowMoo::SubMachineGunBullet, 0.018f, 0.045f, 0.05f, 0.62f, kGilding, kGilding},
+    {"MachineGun", &BulletSlowMoo::MachineGunBullet, 0.021f, 0.075f, 0.095f, 0.9f, kGilding,
      Palette::kSignalRed},
 };
 
@@ -46,7 +46,7 @@ void AddSlug(MeshBuilder& mesh, const Calibre& calibre) {
     const auto nose = [&](float share) {
         return Vec2{radius * std::pow(1 - share * share, calibre.roundness), calibre.nose * share};
     };
-    mesh.Soften(0.7f).Paint(calibre.jacket);
+    mesh.Soften(0.35f).Paint(calibre.jacket);
     mesh.Lathe({{radius * 0.8f, base}, {radius, base * 0.75f}, nose(0), nose(0.25f), nose(0.5f), nose(0.7f)},
                kSides);
     mesh.Paint(calibre.tip)

@@ -40,6 +40,10 @@ Object& BuildExplosion(Object& parent) {
     smoke.radius = 1.2f;
     smoke.speed = {2, 7};
     smoke.gravity = -5;
+    // It thickens as the fire dies, and would otherwise hide that.
+    smoke.colorOverLife = {kWhite.WithAlpha(0),    kWhite,
+                           kWhite.WithAlpha(0.8f), kWhite.WithAlpha(0.55f),
+                           kWhite.WithAlpha(0.3f), kWhite.WithAlpha(0)};
 
     ParticleEmitter& fire = AddPuffs(blast, "Fire", 16, Color::Hex(0xffa63c), 3, 0.75f);
     fire.material.lit = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "content/bullet_time/bullet_time_rig.h"
 #include "content/effects/shot_effects.h"
 #include "content/interface/hud_widgets.h"
 #include "content/people/person.h"
@@ -217,6 +218,7 @@ Object& BuildSoldier(const SoldierSettings& settings) {
         GiveOrders(brain, settings.orders);
         AddHitZones(person, brain, poser);
         AddStealthTrigger(root);
+        if (settings.slowBullet) KeepLookPointOn(*poser.lookPoint, *poser.chest);
         person.bones[Human::Hips]->Add<POI_Deadbody>();
     }
     return root;

@@ -98,7 +98,7 @@ Performance Perform::Beaten(Hold hold) {
                                  {kFirstKick + 0.14f, doubled.Sway({0, 0.04f, -0.08f}).Bend({-12, 0, 0})},
                                  {1.75f, doubled.Sway({0, -0.03f, 0})},
                                  {kLastKick, doubled}};
-    AppendFall(keys, kLastKick + 0.16f, DeathOnBack(hold), 0.2f, kForward * -0.3f);
+    AppendFall(keys, kLastKick + 0.16f, DeathOnBack(hold), 0.2f, kForward * -0.2f);
     return Through(keys);
 }
 

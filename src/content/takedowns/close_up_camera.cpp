@@ -9,7 +9,7 @@
 namespace bw {
 namespace {
 
-constexpr float kFieldOfView = 56;
+constexpr float kFieldOfView = 60;
 constexpr float kNearPlane = 0.08f;
 constexpr float kFarPlane = 300;
 constexpr float kLensRadius = 0.15f;
@@ -39,13 +39,13 @@ GraphPtr CameraMoves() {
                                      {0.8f, {1.3f, 1.6f, 0.6f}, {0.1f, 1.4f, -0.2f}},
                                      {1.8f, {0.9f, 1.6f, 0.95f}, {0.1f, 1.38f, -0.15f}},
                                      {2.9f, {1.9f, 1.2f, 1.2f}, {0, 0.9f, 0.1f}},
-                                     {4.45f, {2.6f, 1.4f, 0.8f}, {0, 0.8f, -0.2f}}}),
+                                     {4.45f, {2.9f, 1.3f, 0.7f}, {0, 0.7f, 0.1f}}}),
         CameraMove(Stealth::kStrangling, {{0, {1.5f, 1.3f, 0.1f}, {0, 1.2f, -0.75f}},
                                           {1.8f, {1.25f, 1.4f, 0.3f}, {0, 1.3f, -0.6f}},
                                           {3.4f, {1.3f, 1.65f, 0.8f}, {0, 1.5f, -0.1f}},
-                                          {5.2f, {0.2f, 1.5f, 1.7f}, {0, 1.2f, -0.15f}},
-                                          {7, {-1.2f, 1.1f, 1.35f}, {0, 1, 0}},
-                                          {9.5f, {-2.5f, 1.35f, 0.9f}, {0, 0.8f, -0.1f}}}),
+                                          {5.2f, {0.95f, 1.5f, 1.2f}, {0, 1.2f, -0.15f}},
+                                          {7, {1.35f, 1.1f, 1.15f}, {0, 1, 0}},
+                                          {9.5f, {2.9f, 1.3f, 0.8f}, {0, 0.7f, 0.2f}}}),
     });
     return graph;
 }

@@ -19,12 +19,12 @@ Performance Perform::Stabbed(Hold hold) {
     const Posture arched = calm.Hips({0, 0.9f, 0.06f}, {-7, 0, 0})
                                .Trunk({-15, 0, 3})
                                .Head({-24, -22, 0})
-                               .Arm(kRightSide, 14, 30, 30)
+                               .Arm(kRightSide, -4, 24, 26)
                                .Elbow(kLeftSide, {0.5f, -1, 0.5f})
                                .Wrist(kLeftSide, {-0.16f, 0.2f, 0.22f});
     const Posture jolted = arched.Sway({0, 0.04f, 0.04f})
                                .Trunk({-21, -8, 8})
-                               .Arm(kRightSide, 30, 20, 48)
+                               .Arm(kRightSide, -18, 14, 34)
                                .Plant(kRightSide, {0.12f, 0}, 9, 25);
     const Posture sagging =
         arched.Hips({0, 0.8f, 0.1f}, {-8, 0, 0}).Arm(kRightSide, 4, 20, 22).Arm(kLeftSide, 15, 60, 18);
@@ -53,7 +53,7 @@ Performance Perform::Stabbing() {
         Stepping(Stance({-0.1f, 0.86f, -0.66f}, 20, {-0.3f, -0.32f}, {0.13f, -1.05f}), kRightSide)
             .Grip(kLeftSide, {-0.42f, 1.5f, -0.12f}, {-20, 20, 0})
             .Elbow(kLeftSide, {1, -0.4f, 0});
-    const Posture holding = Stance({-0.1f, 0.93f, -0.44f}, 2, {-0.3f, -0.32f}, {0.14f, -0.66f})
+    const Posture holding = Stance({-0.13f, 0.93f, -0.47f}, 0, {-0.3f, -0.32f}, {0.14f, -0.66f})
                                 .Bend({0, 14, 0})
                                 .Gaze({8, 16, 0})
                                 .Grip(kLeftSide, {-0.3f, 1.58f, 0.12f}, {-20, 50, 0})

@@ -51,8 +51,8 @@ Performance Perform::Strangled(Hold hold) {
         keys.push_back({time, Clawing(swung.Leg(Sign(lurch), 45 * std::abs(lurch), 45))});
     }
     keys.push_back({kOnKnees, Clawing(kneeling)});
-    keys.push_back({6.65f, Clawing(kneeling.Bend({-3, 9, 0})).Arm(kRightSide, 110, 20, 20)});
-    keys.push_back({7, Clawing(kneeling.Bend({0, -5, 0})).Arm(kRightSide, 45, 40, 20)});
+    keys.push_back({6.65f, Clawing(kneeling.Bend({-3, 9, 0})).Arm(kLeftSide, 90, 20, 20)});
+    keys.push_back({7, Clawing(kneeling.Bend({0, -5, 0})).Arm(kLeftSide, 45, 40, 20)});
     keys.push_back({7.4f, kneeling.Head({14, 10, 12}).Arm(kRightSide, -6, 8, 10).Arm(kLeftSide, -6, 8, 10)});
     AppendFall(keys, kLetGo + 0.35f, death, 1);
     return Through(keys);

@@ -9,6 +9,7 @@
 #include "gallery/session.h"
 #include "game/common/layers.h"
 #include "game/player/animation/animation_control.h"
+#include "game/player/bullet_time/bullet_time_controller.h"
 #include "game/player/hud/button_controller.h"
 #include "game/player/weapons/enemy_kill_bookkeeping.h"
 #include "game/player/weapons/noise.h"
@@ -60,11 +61,13 @@ Bitmap Melee(Studio& studio) {
     return play.Film({0.18f, 0.45f, 0.65f, 0.8f, 1.3f, 1.6f, 2.1f, 2.25f, 2.5f, 3.3f, 3.9f}).Finish(kColumns);
 }
 
-Bitmap Bullet(Studio& studio, int primary, Vec3 place) {
+Bitmap Bullet(Studio& studio, int primary, Vec3 place, size_t track) {
     Session play(studio, primary);
+    BulletTimeController& director = *BulletTimeController::Instance;
+    director.enemyTrackingSetup = {director.enemyTrackingSetup.at(track)};
     Post(play, {.position = place, .yaw = 150, .sightRange = 1, .slowBullet = true});
     play.Aim(place + kUp * 1.2f).Shoot().Fire(0.3f).Rest(0);
-    return play.Film({0.05f, 0.25f, 0.55f, 0.85f, 1.15f, 1.5f, 1.9f, 2.3f, 3, 4.2f, 5.4f}).Finish(kColumns);
+    return play.Film({0.05f, 0.25f, 0.55f, 0.85f, 1.15f, 1.5f, 1.9f, 2.3f, 3, 4.2f, 8}).Finish(kColumns);
 }
 
 void PostGunner(Vec3 position, float yaw) {
@@ -114,8 +117,8 @@ const Topic kKills([](Catalogue& catalogue) {
     catalogue.Add("kills/knife", Knife);
     catalogue.Add("kills/wire", Wire);
     catalogue.Add("kills/melee", Melee);
-    catalogue.Add("kills/bullet", [](Studio& studio) { return Bullet(studio, 1, {0, 0, 16}); });
-    catalogue.Add("kills/bullet-by-wall", [](Studio& studio) { return Bullet(studio, 3, {-5, 0, 20}); });
+    catalogue.Add("kills/bullet", [](Studio& studio) { return Bullet(studio, 1, {0, 0, 16}, 0); });
+    catalogue.Add("kills/bullet-by-wall", [](Studio& studio) { return Bullet(studio, 3, {-5, 0, 20}, 2); });
     catalogue.Add("kills/rocket", Rocket);
     catalogue.Add("kills/chores", Chores);
 });

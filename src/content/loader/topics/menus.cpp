@@ -4,6 +4,7 @@
 #include "engine/audio/sound_listener.h"
 #include "engine/audio/sound_source.h"
 #include "game/level/game_over_and_complete_handler.h"
+#include "game/player/bullet_time/bullet_time_controller.h"
 
 namespace bw::Topics {
 namespace {
@@ -15,6 +16,8 @@ Object& BuildMusic() {
     music.clip = Sounds::Get(Sfx::MissionTheme);
     music.volume = kMusicVolume;
     music.loops = music.playOnEnable = true;
+    if (const auto director = FindFirst<BulletTimeController>(Hidden::Include))
+        director->MusicObj = music.object();
     return music.object();
 }
 

@@ -7,15 +7,12 @@
 #include "game/common/show.h"
 #include "game/common/tags.h"
 #include "game/level/objectives/dino_egg.h"
-#include "game/level/objectives/model_destroy.h"
 #include "game/level/objectives/objective_counters.h"
-#include "game/level/objectives/point_collision.h"
 #include "game/level/services/sound_effects_helper.h"
-#include "game/player/effects/weapon_effects.h"
-#include "game/player/explosives/ragdoll_enable.h"
 #include "game/player/state_manager.h"
 #include "game/player/weapons/enemy_kill_bookkeeping.h"
 #include "game/player/weapons/handle_shooting.h"
+#include "game/player/weapons/hit_targets.h"
 #include "game/player/weapons/noise.h"
 #include "game/soldiers/character_stats.h"
 #include "game/soldiers/enemies_manager.h"
@@ -30,22 +27,8 @@ using namespace EnemyKillBookkeeping;
 constexpr int kHeadDepth = 7;
 constexpr float kBackDamage = 50;
 constexpr float kSecondPistolDamage = 50;
-constexpr float kTankerBlastRadius = 40;
-constexpr float kTankerCompletionDelay = 3;
 constexpr float kNoiseSurfaceRange = 10;
 constexpr float kHeadShotBannerSeconds = 2;
-
-/// The record on `object`, unless he is dead.
-Ref<CharacterStats> Alive(Ref<Object> object) {
-    const Ref<CharacterStats> record = object ? object->Get<CharacterStats>() : nullptr;
-    return record && !IsCorpse(*record) ? record : nullptr;
-}
-
-/// The same, unless the dog has him.
-Ref<CharacterStats> Shootable(Object& object) {
-    const Ref<CharacterStats> record = Alive(object);
-    return record && !record->DogAttacking ? record : nullptr;
-}
 
 Ref<Object> Ancestor(Ref<Object> object, int levels) {
     for (; object && levels > 0; --levels) object = object->parent();
@@ -58,12 +41,7 @@ void HitObjectives(Object& struck) {
         if (EggCount::Instance) EggCount::Instance->CountOne();
         egg->EnableDestroyedEgg();
     }
-    const Ref<ModelDestroy> model = struck.Get<ModelDestroy>();
-    if (!model || !model->Tanker) return;
-    model->DestroyModel();
-    if (!PointCollision::NextObj) return;
-    PointCollision::Instance->MainFunctionality(struck);
-    PointCollision::OpenNextPoint();
+    HitObjectiveTanker(struck);
 }
 
 void HitBody(CharacterStats& victim, float damage) {
@@ -87,30 +65,8 @@ void HitBody(CharacterStats& victim, float damage) {
 
 void HitScientist(Object& scientist) {
     MinimapStep(scientist, MinimapItems::MapInTree);
-    DestroyComponent(scientist.Get<CapsuleShape>());
-    if (const Ref<PointCollision> point = scientist.GetInTree<PointCollision>(Hidden::Include)) {
-        point->BulletHitObjective();
-    }
     scientist.child(2).SetActive(false);
-    scientist.GetInTree<AnimationController>()->Play("death_from_the_front");
-}
-
-void HitTanker(HandleShooting& firearm, Object& part) {
-    part.parent()->Get<ModelDestroy>()->DestroyModel();
-    WeaponEffects::Instance->ExplosionEffect(part.position());
-    for (const Ref<Collider>& collider : Physics::InSphere(part.position(), kTankerBlastRadius)) {
-        const Ref<CharacterStats> victim = LivingSoldier(collider->object());
-        if (!victim) continue;
-        AutoAimStep();
-        AlarmStep(victim->object(), LevelAlarmRange());
-        HealthStep(*victim, -1);
-        MinimapStep(victim->object(), MinimapItems::MapElseRadar);
-        ObjectiveStep(*victim);
-        CounterStep(*victim);
-        RegistryStep(*victim);
-        DeathStep(*victim);
-    }
-    if (--TankerCount::Count < 1) firearm.Schedule(&HandleShooting::GameComplete, kTankerCompletionDelay);
+    KillScientist(scientist);
 }
 
 void HitHeadBone(HandleShooting& firearm, CharacterStats& victim) {
@@ -125,11 +81,6 @@ void HitHeadBone(HandleShooting& firearm, CharacterStats& victim) {
     RegistryStep(victim);
     DeathStep(victim);
     ForgetStep(victim);
-}
-
-void HitGunner(Object& gunner) {
-    gunner.layer() == Layer::CountedGunner ? AutoAimStep() : AutoAimStepIfLocked(gunner);
-    KillGunner(*gunner.Get<RagdollEnable>());
 }
 
 void HitHead(Object& head) {
@@ -196,7 +147,8 @@ void ApplyHitRules(HandleShooting& firearm, const Hit& hit, float damage) {
     } else if (struck.name() == "Scientist") {
         HitScientist(struck);
     } else if (struck.layer() == Layer::TankerPart) {
-        HitTanker(firearm, struck);
+        if (BlowUpTanker(struck, true))
+            firearm.Schedule(&HandleShooting::GameComplete, kLastTankerCompletionDelay);
     } else if (struck.name() == "mixamorig:Head" && owner) {
         HitHeadBone(firearm, *owner);
     } else if (struck.layer() == Layer::CountedGunner || struck.layer() == Layer::Gunner) {

@@ -185,30 +185,52 @@ Color Foliage(Vec2 uv) {
                   0.12f * (leaf.tone - 0.6f));
 }
 
+Color Gravel(Vec2 uv) {
+    const Dab stone = DabAt(uv, {46, 46}, 0.62f);
+    const float patch = 0.2f * Mottle(uv, {4, 4}, 3, 29);
+    if (stone.tone == 0) return Grey(0.62f + patch);
+    return Warmed(0.66f + 0.26f * stone.tone + 0.06f * stone.offset.y + patch, 0.06f * (stone.tone - 0.5f));
+}
+
+Color Slabs(Vec2 uv) {
+    const Block block = BlockAt(uv, {2, 2});
+    const float oil = Fraction(0.12f, 0.3f, Mottle(uv, {5, 5}, 4, 30));
+    const float face = 0.88f + 0.08f * block.tone + 0.14f * Mottle(uv, {8, 8}, 4, 31) + 0.07f * Speckle(uv) -
+                       0.12f * oil - 0.18f * Cracks(uv, 32);
+    return Grey(Lerp(0.6f, face, Fraction(0.002f, 0.012f, block.edge)));
+}
+
+Color Plates(Vec2 uv) {
+    const Block block = BlockAt(uv, {2, 4});
+    const Vec2 toRivet{Wrap(uv.x * 32, 1) - 0.5f, (block.inside.y - 0.08f) * 8};
+    const float rust = Fraction(0.05f, 0.3f, Mottle(uv, {20, 3}, 3, 33)) * block.inside.y;
+    const float steel =
+        0.88f + 0.09f * block.tone + 0.1f * Mottle(uv, {5, 5}, 4, 34) - (Length(toRivet) < 0.22f ? 0.16f : 0);
+    return Lerp(Grey(steel), Color{0.85f, 0.6f, 0.45f}, rust * 0.8f)
+        .Shaded(Lerp(0.72f, 1, Fraction(0, 0.03f, block.edge)));
+}
+
+Color Glazing(Vec2 uv) {
+    const Vec2 place = uv * Vec2{6, 4};
+    const Vec2 inside = glm::fract(place);
+    return Grey(std::min(inside.x, inside.y) < 0.1f ? 0.98f : 0.4f + 0.4f * CellNoise(IVec2(place), 35));
+}
+
+Color Waves(Vec2 uv) {
+    return Grey(0.8f + 0.45f * Mottle(uv, {7, 13}, 4, 36));
+}
+
 struct Recipe {
     Color (*paint)(Vec2 uv);
     float metres;
 };
 
 /// In the order of the enumeration.
-constexpr std::array<Recipe, 17> kRecipes{{
-    {nullptr, 1},
-    {Brick, 2.2f},
-    {Masonry, 2.6f},
-    {Plaster, 4},
-    {RoofTile, 2.8f},
-    {Slate, 2.8f},
-    {Cobble, 2.4f},
-    {Paving, 2.8f},
-    {Asphalt, 5},
-    {Grass, 3.6f},
-    {Dirt, 2.6f},
-    {Planks, 1.6f},
-    {Concrete, 4},
-    {Metal, 2},
-    {Corrugated, 2.6f},
-    {Cloth, 0.9f},
-    {Foliage, 2.6f},
+constexpr std::array<Recipe, 22> kRecipes{{
+    {nullptr, 1},   {Brick, 2.2f},  {Masonry, 2.6f},    {Plaster, 4},  {RoofTile, 2.8f}, {Slate, 2.8f},
+    {Cobble, 2.4f}, {Paving, 2.8f}, {Asphalt, 5},       {Grass, 3.6f}, {Dirt, 2.6f},     {Planks, 1.6f},
+    {Concrete, 4},  {Metal, 2},     {Corrugated, 2.6f}, {Cloth, 0.9f}, {Foliage, 2.6f},  {Gravel, 2.8f},
+    {Slabs, 7},     {Plates, 4.5f}, {Glazing, 3.6f},    {Waves, 21},
 }};
 
 PatternTexture Paint(const Recipe& recipe) {

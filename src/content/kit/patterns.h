@@ -23,6 +23,11 @@ enum class Pattern {
     Corrugated,
     Cloth,
     Foliage,
+    Gravel,
+    Slabs,   ///< Of poured concrete.
+    Plates,  ///< Riveted steel.
+    Glazing,
+    Waves,
 };
 
 struct PatternTexture {

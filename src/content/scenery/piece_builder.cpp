@@ -39,6 +39,7 @@ PieceBuilder& PieceBuilder::Use(Pattern pattern, Color paint, Role role, float v
 
 void PieceBuilder::Collide(Substance substance, Vec3 center, Vec3 size) {
     Pose pose = PoseAt(center);
+    size *= pose.scale;
     // A box turned by right angles is another upright box, and needs no object of its own.
     const glm::mat3 axes = glm::mat3_cast(pose.rotation);
     const glm::mat3 reach{glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])};
@@ -64,7 +65,8 @@ void PieceBuilder::CollideWith(Substance substance, const std::function<void()>&
 }
 
 void PieceBuilder::Occlude(Vec3 center, Vec3 size, float rounding) {
-    occluders_.Add(PoseAt(center), size / 2.0f, rounding);
+    const Pose pose = PoseAt(center);
+    occluders_.Add(pose, size * pose.scale / 2.0f, rounding);
 }
 
 void PieceBuilder::Rework(const std::function<void()>& build, const std::function<void(Vertex&)>& change) {
@@ -178,7 +180,9 @@ Piece PieceBuilder::FinishPiece() {
 Pose PieceBuilder::PoseAt(Vec3 center) const {
     glm::mat3 axes{frame()};
     if (glm::determinant(axes) < 0) axes[0] = -axes[0];  // A box is its own mirror image.
-    return {frame() * Vec4{center, 1}, glm::quat_cast(axes)};
+    const Vec3 scale{Length(axes[0]), Length(axes[1]), Length(axes[2])};
+    const Quat rotation = glm::quat_cast(glm::mat3{axes[0] / scale.x, axes[1] / scale.y, axes[2] / scale.z});
+    return {frame() * Vec4{center, 1}, Normalized(rotation), scale};
 }
 
 void PieceBuilder::FinishVertex(Vertex& vertex, const Run& run) const {

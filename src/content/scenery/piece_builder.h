@@ -11,7 +11,7 @@ namespace bw {
 
 /// A mesh builder for scenery: its shapes take a pattern and a role besides their paint, and it collects
 /// colliders and the solids that shade their surroundings. The ground is at height 0. Everything is given
-/// in the current frame, which must not be scaled for colliders and occluders.
+/// in the current frame.
 class PieceBuilder : public MeshBuilder {
 public:
     explicit PieceBuilder(std::uint64_t seed) : MeshBuilder(seed), rng(seed) {}

@@ -22,6 +22,8 @@ struct SceneryKind {
     void (*shape)(PieceBuilder& piece, const SceneryForm& form);
     /// Adds what is not a mesh or a collider; most kinds have none.
     void (*equip)(Object& root, const SceneryForm& form) = nullptr;
+    /// The shape is drawn at the usual size, and stretched to the one asked for.
+    bool stretched = false;
 };
 
 std::span<const SceneryKind> SceneryKinds();

@@ -1,3 +1,4 @@
+#include "content/scenery/kinds/construction.h"
 #include "content/scenery/kinds/shapes.h"
 
 namespace bw::Scenery {
@@ -5,28 +6,6 @@ namespace {
 
 constexpr float kBagLength = 0.6f;
 constexpr float kBagHeight = 0.175f;
-constexpr Color kHessian = Color::Hex(0xa89a7c);
-
-/// A filled bag about the origin, along z.
-void AddBag(PieceBuilder& piece, Vec3 size) {
-    const auto ring = [&](float along, Vec2 swell) {
-        return Ring::Upright(Oval(Vec2{size.x, size.y} * swell, 6, 0.25f), kForward * size.z * along);
-    };
-    piece
-        .Use(Pattern::Cloth,
-             Lerp(kHessian, Palette::kOlive, piece.rng.Float(0, 0.35f)).Shaded(piece.rng.Float(0.88f, 1.1f)))
-        .Soften(0.65f);
-    const float middle = (piece.frame() * Vec4{0, 0, 0, 1}).y;
-    piece.Rework(
-        [&] {
-            piece.Loft({ring(-0.52f, {0.4f, 0.34f}), ring(-0.36f, {0.52f, 0.68f}),
-                        ring(0.36f, {0.52f, 0.68f}), ring(0.52f, {0.4f, 0.34f})});
-        },
-        [&](Vertex& vertex) {
-            vertex.color = vertex.color.ToColor().Shaded(
-                Lerp(0.7f, 1.05f, Fraction(-0.55f, 0.4f, (vertex.position.y - middle) / size.y)));
-        });
-}
 
 /// Courses of bags along a line, which `lineAt` gives for shares 0..1.
 void AddBagWall(PieceBuilder& piece, float length, float height, float thickness,

@@ -1,4 +1,5 @@
 #include "content/kit/masonry.h"
+#include "content/scenery/kinds/construction.h"
 #include "content/scenery/kinds/shapes.h"
 
 namespace bw::Scenery {
@@ -61,15 +62,6 @@ void AddNave(PieceBuilder& piece, Vec3 size) {
     });
     roof.AddEaves(piece.Use(Pattern::Plain, kCarvedStone));
     roof.AddRidge(piece.Use(Pattern::Plain, Palette::kGunmetal));
-}
-
-void AddClock(PieceBuilder& piece, float height) {
-    const auto here = piece.Moved(kUp * height);
-    piece.Use(Pattern::Plain, Palette::kGunmetal).Cylinder({}, kForward * 0.1f, 1.05f, 14);
-    piece.Paint(Palette::kLinen).Cylinder({}, kForward * 0.16f, 0.88f, 14);
-    piece.Paint(Palette::kSoot);
-    for (const Vec2& hand : {Vec2{0.45f, 0.55f}, Vec2{-0.45f, 0.15f}})
-        piece.Beam(kForward * 0.2f, {hand, 0.2f}, {0.1f, 0.03f}, kForward);
 }
 
 void AddTower(PieceBuilder& piece, float width, float height) {

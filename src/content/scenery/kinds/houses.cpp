@@ -1,4 +1,5 @@
 #include "content/kit/lettering.h"
+#include "content/scenery/kinds/construction.h"
 #include "content/scenery/kinds/joinery.h"
 #include "content/scenery/kinds/shapes.h"
 
@@ -54,12 +55,7 @@ public:
 
     void Build() {
         piece_.Collide(Substance::Stone, kUp * size_.y / 2.0f, size_);
-        for (int side = 0; side < 4; ++side) {
-            const Vec2 plan = side % 2 == 0 ? Vec2{size_.x, size_.z} : Vec2{size_.z, size_.x};
-            const auto turned = piece_.At({}, {0, 90.0f * static_cast<float>(side), 0});
-            const auto face = piece_.Moved(kForward * plan.y / 2.0f);
-            AddFacade(plan.x, side);
-        }
+        OnEachWall(piece_, size_, [&](float width, int side) { AddFacade(width, side); });
         AddRoof();
         piece_.ShadeGround({}, {size_.x, size_.z}, 1.7f);
     }

@@ -91,6 +91,11 @@ void AddLintel(PieceBuilder& piece, const Rect& opening, Color stone) {
 
 }  // namespace
 
+void AddPane(PieceBuilder& piece, const Rect& opening, IVec2 panes, Color frame) {
+    AddPanel(piece.Use(Pattern::Plain, kSkyInGlass.Shaded(1.45f), Role::Floor), opening, kPaneZ);
+    AddSash(piece, opening, panes, frame);
+}
+
 void AddGlazing(PieceBuilder& piece, const Rect& opening, IVec2 panes, Color frame) {
     const float gleam = piece.rng.Float(0.35f, 1);
     const float foot = (piece.frame() * Vec4{opening.min, 0, 1}).y;

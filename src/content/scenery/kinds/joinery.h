@@ -17,6 +17,8 @@ struct JoineryColors {
 /// By chance it is curtained, taped against blast, broken or boarded up.
 void AddWindow(PieceBuilder& piece, const Rect& opening, const JoineryColors& colors, bool shutters);
 void AddDoor(PieceBuilder& piece, const Rect& opening, const JoineryColors& colors);
+/// A window seen from indoors, full of daylight.
+void AddPane(PieceBuilder& piece, const Rect& opening, IVec2 panes, Color frame);
 /// Panes in a wooden frame, with a collider.
 void AddGlazing(PieceBuilder& piece, const Rect& opening, IVec2 panes, Color frame);
 

@@ -1,5 +1,6 @@
 #include "content/kit/lettering.h"
 #include "content/kit/masonry.h"
+#include "content/scenery/kinds/construction.h"
 #include "content/scenery/kinds/shapes.h"
 
 namespace bw::Scenery {
@@ -7,7 +8,6 @@ namespace {
 
 constexpr std::array kDestinations{"PORT", "DEPOT", "GARE"};
 constexpr Color kCastIron = Color::Hex(0x34403c);
-constexpr Color kTarredWood = Color::Hex(0x6e5c48);
 
 /// The battens on one side of a crate: a frame, and a brace or a stencilled mark.
 void AddCrateSide(PieceBuilder& piece, Vec2 size, Color color, bool braced) {

@@ -102,6 +102,23 @@ void AddJunction(PieceBuilder& piece, const SceneryForm& form, bool fourArms) {
                    [](Vec2 share) { return Fraction(0.4f, 0.55f, Distance(share, Vec2{0.5f})) * 0.6f; });
 }
 
+/// Lies between the ground and the roads.
+void AddYard(PieceBuilder& piece, const SceneryForm& form, Surfacing surfacing) {
+    constexpr float kLift = 0.008f;
+    const Vec2 size{form.size.x, form.size.z};
+    piece.Use(surfacing.pattern, kWhite, Role::Floor);
+    piece.Grid({Divisions(size.x, 3), std::max(2, Divisions(size.y, 3))}, [&](Vec2 share) {
+        const Vec2 place = (share - 0.5f) * size;
+        const bool rim = std::min(share.x, share.y) == 0 || std::max(share.x, share.y) == 1;
+        const float dirt =
+            Fraction(0.5f, 1, SmoothNoise(place / 7.0f, form.variant)) * 0.5f + (rim ? 0.3f : 0);
+        const Color worn = surfacing.color.Shaded(0.86f + 0.22f * SmoothNoise(place / 3.7f, 5));
+        return Vertex{.position = {place.x, kLift, place.y},
+                      .color = Lerp(worn, Palette::kEarth.Shaded(0.8f), dirt)};
+    });
+    piece.Collide(Substance::Stone, kUp * (kLift - 0.25f), {size.x, 0.5f, size.y});
+}
+
 }  // namespace
 
 void Road(PieceBuilder& piece, const SceneryForm& form) {
@@ -117,6 +134,28 @@ void Road(PieceBuilder& piece, const SceneryForm& form) {
         piece.Blot(Pattern::Dirt, Palette::kEarth.WithAlpha(piece.rng.Float(0.4f, 0.8f)), place,
                    {piece.rng.Float(1, 2.6f), piece.rng.Float(0.5f, 1)});
     }
+}
+
+void Lane(PieceBuilder& piece, const SceneryForm& form) {
+    AddCarriageway(piece, form, form.size.z,
+                   [](Vec2 share) { return share.y == 0 || share.y == 1 ? 0.9f : 0.0f; });
+}
+
+void ConcreteYard(PieceBuilder& piece, const SceneryForm& form) {
+    AddYard(piece, form, {Pattern::Slabs, Palette::kConcrete});
+}
+
+void GravelYard(PieceBuilder& piece, const SceneryForm& form) {
+    AddYard(piece, form,
+            {Pattern::Gravel, form.variant % 2 == 0 ? Color::Hex(0xa69a7e) : Color::Hex(0x55524f)});
+}
+
+void CobbledYard(PieceBuilder& piece, const SceneryForm& form) {
+    AddYard(piece, form, {Pattern::Cobble, Color::Hex(0x857e72)});
+}
+
+void FlaggedYard(PieceBuilder& piece, const SceneryForm& form) {
+    AddYard(piece, form, {Pattern::Paving, kPavementColor});
 }
 
 void Crossroads(PieceBuilder& piece, const SceneryForm& form) {

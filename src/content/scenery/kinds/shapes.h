@@ -9,8 +9,10 @@ namespace bw::Scenery {
 using Shape = void(PieceBuilder& piece, const SceneryForm& form);
 
 // terrain.cpp
-Shape Ground;   ///< Level, at height 0. Variants: grass, bare earth, concrete.
+Shape Ground;   ///< Level, at height 0. Variants: grass, bare earth, concrete, cinders, cobbles.
 Shape Horizon;  ///< Fields, hills of the given height and lines of trees, around a ground of the given size.
+Shape Coast;    ///< A horizon that sinks below the sea on the -z side of its origin.
+Shape Puddle;
 Shape DirtPatch;
 Shape Tufts;
 Shape Crater;
@@ -21,6 +23,12 @@ Shape Road;
 Shape Crossroads;
 Shape TJunction;  ///< Has no arm toward -z.
 Shape Path;
+Shape Lane;  ///< A road without pavements.
+// Sheets that lie on the ground, and under roads. Two of them must not overlap.
+Shape ConcreteYard;
+Shape GravelYard;  ///< Even variants are pale, odd ones cinders.
+Shape CobbledYard;
+Shape FlaggedYard;
 
 // houses.cpp, church.cpp and ruins.cpp
 Shape House;  ///< A storey for every 3 m; eight styles. At widths of 7 to 9 m its door is central.
@@ -52,9 +60,63 @@ Shape Barrel;  ///< Variants: green, rusty and grey steel, and a wooden cask.
 Shape LampPost;
 Shape TelegraphLine;  ///< Has a pole at each end, and about every 24 m between.
 Shape Signpost;
+Shape Lorry;  ///< Variants: grey and olive under a tarpaulin, and two with an open load.
 Shape WreckedLorry;
 Shape Scorch;
 void AddSmoke(Object& root, const SceneryForm& form);
+
+// civic.cpp and farming.cpp
+Shape TownHall, CustomsHouse, Manor, Monument, Fountain, Stall, Bench, Graves;
+Shape Greenhouse;  ///< Can be walked through along x.
+Shape Crops;       ///< Low rows that are walked over. Variants: cabbages, flowers, stubble.
+Shape Haystack, Cart, Windmill;
+Shape Woods;  ///< A belt of trees and undergrowth that nobody gets through.
+
+// military.cpp
+Shape WatchTower;  ///< Its height is its floor's. Odd variants have stairs behind, 1.9 times as long.
+Shape Bunker, Tent, SentryBox, Floodlight;
+Shape Ramp;  ///< Rises toward -z. Even variants are concrete, odd ones wood.
+Shape Platform;
+Shape HighWall;  ///< Variants: brick, stone, and concrete with wire.
+Shape WireFence;
+Shape Gate;  ///< Even variants stand open toward -z, odd ones are shut.
+
+// port/sea.cpp
+Shape Water;  ///< At height 0, with no collider.
+void AddWavelets(Object& root, const SceneryForm& form);
+/// The wall below the edge of the ground, with the water toward +z. Even variants have a kerb that keeps
+/// walkers from falling in, and bollards.
+Shape Quay;
+Shape QuaySteps;  ///< Stands like a quay, and goes down its face toward -x.
+Shape Pier;       ///< Its deck is at height 0, and open at the -x end.
+Shape Bollard, Rocks, Lighthouse;
+
+// port/ships.cpp. The bow is toward +x, and the waterline at height 0.
+Shape CargoShip;  ///< Its deck is 4 m above the water.
+Shape Tug, FishingBoat, RowingBoat, Submarine;
+
+// port/cargo.cpp
+Shape Crane;  ///< Can be walked under. Its jib reaches 13 m toward +z.
+Shape CrateStack, SackStack, CoveredCargo, CableDrum, Nets;
+Shape Logs;  ///< Odd variants are pipes.
+
+// works/halls.cpp. The open ones have a doorway in the middle of each wall, and in every third bay from
+// there.
+Shape Warehouse, OpenWarehouse;  ///< Variants: brick, tin, stone, boards.
+Shape Hall, OpenHall;            ///< Even variants have a sawtooth roof, odd ones a lantern.
+Shape Canopy;
+Shape Laboratory;  ///< Odd variants are brick offices.
+
+// works/plant.cpp
+Shape Chimney, StorageTank, Boiler, Gasholder, WaterTower, CoolingTower, Furnace, Gantry, Machine;
+Shape Pipes;     ///< On trestles about 14 m apart.
+Shape Conveyor;  ///< Rises to a hopper at its +x end.
+Shape Heap;      ///< Variants: coal, ore, sand, slag.
+
+// works/railway.cpp
+Shape Rails;  ///< Walked over. Odd variants are sunk in the paving.
+Shape Wagon;  ///< Variants: van, coal, tank, flat.
+Shape BufferStop, Locomotive, RailSignal;
 
 // Shared by several kinds.
 

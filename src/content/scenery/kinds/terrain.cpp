@@ -11,6 +11,7 @@ constexpr std::array kFieldColors{Palette::kGrass,      kLushGrass,           kD
 
 /// From the edge of the ground to the far side of the hills.
 constexpr float kHorizonDepth = 330;
+constexpr float kSeaBed = -6;
 
 Color MeadowColor(Vec2 place) {
     const Color green = Lerp(kLushGrass, Palette::kGrass, SmoothNoise(place / 5.0f, 1) * 1.4f);
@@ -28,10 +29,20 @@ Color YardColor(Vec2 place) {
         .Shaded(0.8f + 0.2f * SmoothNoise(place / 4.0f, 2));
 }
 
+Color CinderColor(Vec2 place) {
+    const Color cinders = Lerp(Color::Hex(0x625d57), Color::Hex(0x857864), SmoothNoise(place / 8.0f, 1));
+    return Lerp(cinders, kLushGrass, 0.6f * Fraction(0.62f, 0.9f, SmoothNoise(place / 7.0f, 2)));
+}
+
+Color SettColor(Vec2 place) {
+    return YardColor(place).Shaded(0.95f);
+}
+
 /// The land around the ground, by compass bearing and by the share of the way out.
 class Landscape {
 public:
-    explicit Landscape(const SceneryForm& form) : size_(form.size), seed_(form.variant) {}
+    Landscape(const SceneryForm& form, bool coastal)
+        : size_(form.size), seed_(form.variant), coastal_(coastal) {}
 
     Vec3 At(float bearing, float outward) const {
         const Vec3 heading = FromEuler(0, bearing, 0) * kForward;
@@ -42,12 +53,18 @@ public:
         const float hills =
             0.75f * SmoothNoise(plan / 170.0f, seed_) + 0.25f * SmoothNoise(plan / 60.0f, seed_ + 1);
         point.y = size_.y * 1.5f * hills * Smooth(Fraction(0.08f, 0.9f, outward)) - 0.1f;
+        if (coastal_) {
+            // A headland reaches out on either side of the bay.
+            const float shore = -0.9f * std::max(0.0f, std::abs(point.x) - size_.x * 0.7f);
+            point.y = Lerp(point.y, kSeaBed, Fraction(-1, -14 - 60 * outward, point.z - shore));
+        }
         return point;
     }
 
 private:
     Vec3 size_;
     std::uint32_t seed_;
+    bool coastal_;
 };
 
 void AddFields(PieceBuilder& piece, const Landscape& land) {
@@ -62,6 +79,7 @@ void AddFields(PieceBuilder& piece, const Landscape& land) {
             const float bearing = static_cast<float>(sector) * kStep;
             const Vec3 near = land.At(bearing, kRings[ring]);
             const Vec3 far = land.At(bearing + kStep, kRings[ring + 1]);
+            if (std::max(near.y, far.y) < kSeaBed / 2 && ring < 2) continue;
             piece.Triangle(near, land.At(bearing, kRings[ring + 1]), far);
             piece.Triangle(near, far, land.At(bearing + kStep, kRings[ring]));
         }
@@ -78,6 +96,7 @@ void AddTreeLines(PieceBuilder& piece, const Landscape& land) {
         const float drift = piece.rng.Float(-0.002f, 0.008f);
         for (int trees = piece.rng.Int(5, 11); trees > 0; --trees) {
             const Vec3 foot = land.At(bearing, outward);
+            if (foot.y < -0.5f) break;
             const float radius = piece.rng.Float(3, 5.2f) * (1 + outward * 0.6f);
             const Vec3 radii =
                 radius * (piece.rng.Chance(0.15f) ? Vec3{0.5f, 1.9f, 0.5f} : Vec3{1, 1.05f, 1});
@@ -99,7 +118,9 @@ void Ground(PieceBuilder& piece, const SceneryForm& form) {
     };
     constexpr Cover kCovers[] = {{Pattern::Grass, MeadowColor, Substance::Dirt},
                                  {Pattern::Dirt, EarthColor, Substance::Dirt},
-                                 {Pattern::Concrete, YardColor, Substance::Stone}};
+                                 {Pattern::Slabs, YardColor, Substance::Stone},
+                                 {Pattern::Gravel, CinderColor, Substance::Dirt},
+                                 {Pattern::Cobble, SettColor, Substance::Stone}};
     const Cover& cover = Choose(kCovers, form);
     const Vec2 size{form.size.x, form.size.z};
     const float cell = std::max(3.0f, std::max(size.x, size.y) / 100);
@@ -112,9 +133,21 @@ void Ground(PieceBuilder& piece, const SceneryForm& form) {
 }
 
 void Horizon(PieceBuilder& piece, const SceneryForm& form) {
-    const Landscape land(form);
+    const Landscape land(form, false);
     AddFields(piece, land);
     AddTreeLines(piece, land);
+}
+
+void Coast(PieceBuilder& piece, const SceneryForm& form) {
+    const Landscape land(form, true);
+    AddFields(piece, land);
+    AddTreeLines(piece, land);
+}
+
+void Puddle(PieceBuilder& piece, const SceneryForm& form) {
+    const Vec2 radii = Vec2{form.size.x, form.size.z} / 2.0f;
+    piece.Blot(Pattern::Plain, Palette::kSoot.WithAlpha(0.4f), kUp * 0.008f, radii * 1.6f);
+    piece.Blot(Pattern::Plain, Color::Hex(0x8599a3, 0.7f), kUp * 0.012f, radii, 0.8f);
 }
 
 void DirtPatch(PieceBuilder& piece, const SceneryForm& form) {

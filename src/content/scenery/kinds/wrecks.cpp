@@ -25,8 +25,8 @@ void AddWheel(PieceBuilder& piece, Vec3 hub, bool tyre) {
         .Lathe({{0.08f, -0.19f}, {0.12f, -0.14f}, {0.28f, -0.14f}, {0.28f, 0.14f}}, 10);
 }
 
-void AddCab(PieceBuilder& piece) {
-    piece.Use(Pattern::Metal, kArmyGrey);
+void AddCab(PieceBuilder& piece, Color paint) {
+    piece.Use(Pattern::Metal, paint);
     piece.TaperedBox({0, 0.75f, 2}, {1.15f, 1.4f}, {0, 1.5f, 1.98f}, {0.95f, 1.36f}, 0.1f);
     piece.Box({0, 1.15f, 0.7f}, {1.9f, 0.85f, 1.3f}, 0.07f);
     piece.Box({0, 2.2f, 0.62f}, {1.84f, 0.14f, 1.2f}, 0.06f);
@@ -81,6 +81,33 @@ void AddBed(PieceBuilder& piece) {
 
 }  // namespace
 
+void Lorry(PieceBuilder& piece, const SceneryForm& form) {
+    const Color paint = form.variant % 2 == 0 ? kArmyGrey : Palette::kOlive;
+    const bool covered = form.variant % 4 < 2;
+    AddCab(piece, paint);
+    piece.Use(Pattern::Plain, Palette::kGlass)
+        .TaperedBox({0, 1.58f, 0.68f}, {1.72f, 1.12f}, {0, 2.14f, 0.62f}, {1.66f, 1});
+    piece.Use(Pattern::Metal, Palette::kGunmetal.Shaded(0.7f)).Box({0, 0.68f, -0.1f}, {1, 0.45f, 5.2f});
+    piece.Use(Pattern::Planks, paint).Box({0, 1.3f, -1.42f}, {2.1f, 0.7f, 2.8f});
+    if (covered) {
+        const auto bed = piece.Moved({0, 1.65f, -1.42f});
+        piece.Use(Pattern::Cloth, Lerp(paint, Palette::kCanvas, 0.45f), Role::Body, 0.06f);
+        piece.Extrude({{-1.08f, 0}, {1.08f, 0}, {1.06f, 0.7f}, {0.7f, 1.05f}, {-0.7f, 1.05f}, {-1.06f, 0.7f}},
+                      2.86f, 0.05f);
+        piece.Collide(Substance::Wood, kUp * 0.5f, {2, 1, 2.8f});
+    } else {
+        piece.Use(Pattern::Planks, Palette::kTimber);
+        for (const Vec3& crate : {Vec3{-0.4f, 1.9f, -0.7f}, Vec3{0.35f, 1.75f, -1.9f}})
+            piece.Box(crate, {1, 0.7f, 1});
+    }
+    piece.Mirrored([&](float) {
+        for (const float z : {1.95f, -1.6f}) AddWheel(piece, {0.86f, 0.47f, z}, true);
+    });
+    piece.Collide(Substance::Metal, kUp * 0.8f, {2.1f, 1.6f, 5.5f});
+    piece.Collide(Substance::Metal, {0, 1.9f, 0.65f}, {1.8f, 0.7f, 1.2f});
+    piece.ShadeGround({}, {1.8f, 5}, 0.8f, 0.5f);
+}
+
 void WreckedLorry(PieceBuilder& piece, const SceneryForm& form) {
     const Vec3 size = form.size;
     piece.Blot(Pattern::Dirt, Palette::kSoot.WithAlpha(0.8f), {}, {size.x * 1.2f, size.z * 0.75f});
@@ -91,7 +118,7 @@ void WreckedLorry(PieceBuilder& piece, const SceneryForm& form) {
     const auto leaning = piece.At(Pose{-kUp * 0.06f, FromEuler(2, 0, -3.5f), size / kLorrySize});
     piece.Rework(
         [&] {
-            AddCab(piece);
+            AddCab(piece, kArmyGrey);
             AddBed(piece);
         },
         [&](Vertex& vertex) {

@@ -43,15 +43,16 @@ ObjectivePanel::ObjectivePanel() : canvas_(MakeCanvas("Objectives", kCanvasOrder
     panel_ = AddPanel(*canvas_, "Panel",
                       Spot::Inside(Anchor::kTop, kPanelPlace, {kPanelWidth, kTitleHeight + 14}));
     panel_->Add<Briefing>();
-    Localized(AddTitle(*panel_, "Title",
+    lines_ = AddArea(*panel_, "Lines");
+    // A hostage point counts the lines with their heading, to see whether it is the only objective.
+    Localized(AddTitle(*lines_, "Title",
                        Spot::Inside(Anchor::kTop, {0, -10}, {kPanelWidth - 2 * kMargin, 32}), "objectives",
                        26))
         .color = Theme::kGold;
-    lines_ = AddArea(*panel_, "Lines");
 }
 
 ObjectivePanel::Line ObjectivePanel::AddLine(std::string text, TickPlace place) {
-    const float top = kTitleHeight + kLineHeight * static_cast<float>(lines_->childCount());
+    const float top = kTitleHeight + kLineHeight * static_cast<float>(ticks_.size());
     panel_->Get<Placement>()->size.y += kLineHeight;
     const Spot box =
         Spot::At(Anchor::kTopLeft, {kMargin + kBoxSize / 2, -top - kLineHeight / 2}, Vec2{kBoxSize});
@@ -77,8 +78,13 @@ Label& ObjectivePanel::AddReadout(Icon icon) {
                     Theme::kTextSize);
 }
 
-ObjectivePanel::Line ObjectivePanel::TrackLine(ObjectiveCounter& counter, std::string text) {
+void ObjectivePanel::Await(ObjectiveCounter& counter) {
     counters_.emplace_back(counter);
+    counter.AllObjectivesCompletes = ticks_;
+}
+
+ObjectivePanel::Line ObjectivePanel::TrackLine(ObjectiveCounter& counter, std::string text) {
+    Await(counter);
     return AddLine(std::move(text), TickPlace::Second);
 }
 

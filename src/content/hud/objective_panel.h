@@ -32,12 +32,16 @@ public:
     /// To hide it, fade its UiGroup: the ticks of a canvas that is switched off do not count.
     Object& canvas() const { return *canvas_; }
     Object& panel() const { return *panel_; }
+    /// Of the lines added so far.
+    const std::vector<Ref<Object>>& ticks() const { return ticks_; }
 
     /// Every counter of this panel waits for every line of it, whichever is added first.
     Line AddLine(std::string text, TickPlace place);
     /// A number beside an icon, below the health bar. The label's parent is the whole readout.
     Label& AddReadout(Icon icon);
 
+    /// Lets a counter that has no line of its own wait for every line.
+    void Await(ObjectiveCounter& counter);
     // These give a counter its line and its readout.
     Line Track(KillCounter& counter, std::string text, Icon icon = Icon::Enemy);
     Line Track(EggCount& counter, std::string text);

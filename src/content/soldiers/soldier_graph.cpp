@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "content/missions/companions/dog_bite.h"
 #include "content/people/human_clips.h"
 #include "content/people/human_skeleton.h"
 #include "content/takedowns/takedown_states.h"
@@ -59,6 +60,7 @@ void AddBodyLayer(Graph& graph, Hold hold) {
         .To("Falling", {IsOn("onAir")});
     body.Add("Falling", ActionClip(Action::Fall, hold)).To("Locomotion", {IsOff("onAir")});
     for (const auto& [name, action] : kDeaths) AddLastState(body, name, ActionClip(action, hold));
+    AddDogBiteState(body, hold);
     AddVictimStates(body, hold);
 }
 

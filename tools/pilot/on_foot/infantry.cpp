@@ -1,44 +1,108 @@
 #include "pilot/on_foot/infantry.h"
 
 #include "engine/scene/clock.h"
+#include "game/player/hud/button_controller.h"
+#include "game/player/input_handler.h"
 #include "game/player/movement/player_control.h"
 #include "game/player/state_manager.h"
-#include "game/player/weapons/weapon_manager.h"
-#include "pilot/on_foot/errands.h"
+#include "game/soldiers/companions/dog_script.h"
+#include "pilot/on_foot/fixtures.h"
 #include "pilot/soldier_controls.h"
 
 namespace bw {
 namespace {
 
+using Kind = Target::Kind;
+using Use = Arsenal::Use;
+
+// In metres.
 constexpr float kEngageRange = 38;
-/// In metres: how much nearer a target seems that shoots back, and one he is already aiming at.
+constexpr float kRequiredRange = 55;
+constexpr float kScopeFrom = 30;
+constexpr float kScopeRange = 120;
+constexpr float kClearOfBomb = 8;
+constexpr float kFarAhead = 60;
+/// How much nearer a target seems that shoots back, and one he is already aiming at.
 constexpr float kThreatBonus = 25;
 constexpr float kEngagedBonus = 12;
-constexpr float kRethinkSeconds = 0.5f;
-constexpr float kFarAhead = 60;
+
+// In seconds.
+constexpr float kRethinkAfter = 0.5f;
+constexpr float kGiveUpAfter = 12;
+constexpr float kShunFor = 2.5f;
+constexpr float kRestlessAfter = 12;
 
 bool InControl(Hands& hands) {
     return PlayerControl::Instance && !PlayerControl::Instance->Car && hands.Find("Stick");
+}
+
+float Since(float moment) {
+    return std::abs(Clock::Now() - moment);
+}
+
+Use UseFor(const Target& target) {
+    if (target.kind == Kind::Armour) return Use::Rocket;
+    const bool far = Distance(target.object->position(), OnFoot::Position()) > kScopeFrom;
+    return target.kind == Kind::Gunner && far && Arsenal::Carries(Use::Scope) ? Use::Scope : Use::Ordinary;
+}
+
+float RangeFor(const Target& target) {
+    const Use use = UseFor(target);
+    if (!Arsenal::Carries(use)) return 0;
+    if (use == Use::Scope) return kScopeRange;
+    return target.required && target.kind != Kind::Soldier ? kRequiredRange : kEngageRange;
+}
+
+Ref<Object> PlantedBomb() {
+    for (const Ref<Object>& bomb : ButtonController::Instance->Bombs) {
+        if (bomb && bomb->activeInScene()) return bomb;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 bool Infantry::Play(Hands& hands) {
     if (!InControl(hands)) return false;
-    const std::vector<Target> targets = FindTargets();
-    const std::optional<Mark> mark = ChooseMark(targets);
-    engaged_ = mark ? mark->target->object : nullptr;
-    TendWeapon(hands, mark.has_value());
+    if (Since(surveyedAt_) > kRethinkAfter) Survey();
+    if (SetOffBomb(hands)) return true;
 
-    if (std::abs(Clock::Now() - errandChosenAt_) > kRethinkSeconds) {
-        errand_ = ChooseErrand(targets);
-        errandChosenAt_ = Clock::Now();
-    }
+    const std::vector<Target> targets = Targets();
+    const std::optional<Mark> mark = ChooseMark(targets);
+    Engage(mark ? mark->target->object : nullptr);
+    arsenal_.KeepLoaded(hands, mark.has_value());
+    if (DogScript::Instance && !DogScript::Instance->AttackMode) hands.Tap("Dog");
+
     if (mark) {
         Shoot(hands, *mark);
-    } else if (errand_) {
-        Travel(hands, *errand_);
+    } else {
+        arsenal_.Prepare(hands, Use::Ordinary);
+        if (errand_) Travel(hands, *errand_);
     }
+    return true;
+}
+
+void Infantry::Survey() {
+    surveyedAt_ = Clock::Now();
+    fixtures_ = FindFixtures();
+    if (!engaged_) errand_ = errands_.Choose(Targets(), Since(engagedAt_) > kRestlessAfter);
+}
+
+std::vector<Target> Infantry::Targets() {
+    std::erase_if(fixtures_, IsGone);
+    std::vector<Target> targets = FindSoldiers();
+    targets.insert(targets.end(), fixtures_.begin(), fixtures_.end());
+    return targets;
+}
+
+bool Infantry::SetOffBomb(Hands& hands) {
+    const Ref<Object> bomb = PlantedBomb();
+    if (!bomb || Distance(bomb->position(), OnFoot::Position()) > kClearOfBomb) {
+        shelter_.reset();
+        return bomb && hands.Tap("Detonate");
+    }
+    if (!shelter_) shelter_ = ShelterFrom(bomb->position());
+    if (shelter_) Travel(hands, *shelter_);
     return true;
 }
 
@@ -46,10 +110,11 @@ std::optional<Infantry::Mark> Infantry::ChooseMark(const std::vector<Target>& ta
     std::optional<Mark> best;
     float bestScore = kInfinity;
     for (const Target& target : targets) {
+        if (target.object == shunned_ && Since(shunnedAt_) < kShunFor) continue;
         const float distance = Distance(target.object->position(), OnFoot::Position());
         const float score =
             distance - (target.threat ? kThreatBonus : 0) - (target.object == engaged_ ? kEngagedBonus : 0);
-        if (distance > kEngageRange || score >= bestScore) continue;
+        if (distance > RangeFor(target) || score >= bestScore) continue;
         if (const std::optional<Vec3> point =
                 VisiblePoint(target, OnFoot::EyeWhenFacing(target.points.front()))) {
             best = Mark{&target, *point};
@@ -59,12 +124,24 @@ std::optional<Infantry::Mark> Infantry::ChooseMark(const std::vector<Target>& ta
     return best;
 }
 
+void Infantry::Engage(Ref<Object> target) {
+    if (std::exchange(engaged_, target) != target) {
+        engagedAt_ = Clock::Now();
+        if (!target) surveyedAt_ = -kInfinity;
+    } else if (target && Since(engagedAt_) > kGiveUpAfter) {
+        shunned_ = target;
+        shunnedAt_ = Clock::Now();
+    }
+}
+
 void Infantry::Shoot(Hands& hands, const Mark& mark) {
+    const Use use = UseFor(*mark.target);
+    const bool ready = arsenal_.Prepare(hands, use);
     const float miss = OnFoot::AimAt(hands, mark.point);
     const StateManager& state = *StateManager::Instance;
     if (state.inCover && !state.crouchCover && !state.aimAtSides) return hands.Steer({0, -1});
     const bool steady = mark.target->threat || miss < 0.2f;
-    if (steady && Hits(OnFoot::LineOfFire(), *mark.target)) hands.Hold("Fire");
+    if (ready && steady && Hits(OnFoot::LineOfFire(), *mark.target)) hands.Hold("Fire");
 }
 
 void Infantry::Travel(Hands& hands, Vec3 goal) {
@@ -73,15 +150,6 @@ void Infantry::Travel(Hands& hands, Vec3 goal) {
                   OnFoot::LineOfFire().origin + Normalized(Flat(next - OnFoot::Position())) * kFarAhead);
     if (StateManager::Instance->inCover) return hands.Steer({0, -1});
     OnFoot::SteerToward(hands, next);
-}
-
-void Infantry::TendWeapon(Hands& hands, bool fighting) {
-    const WeaponManager::WeaponReferenceBase& weapon = *WeaponManager::Instance->currentWeapon;
-    const WeaponManager::WeaponStats& stats = weapon.weaponStats;
-    if (hands.Tap("Refill") || StateManager::Instance->Reloading) return;
-    const bool wanted = stats.curBullets == 0 ||
-                        (!fighting && stats.curBullets * 2 < stats.maxBullets && weapon.carryingAmmo > 0);
-    if (wanted) hands.Tap("Reload");
 }
 
 }  // namespace bw

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "pilot/on_foot/targets.h"
+#include "pilot/on_foot/arsenal.h"
+#include "pilot/on_foot/errands.h"
 #include "pilot/skill.h"
 #include "pilot/wayfinder.h"
 
 namespace bw {
 
-/// Plays on foot: stands and shoots at whatever he can hit, and otherwise runs his errands.
+/// Plays on foot: gets clear of his bomb and sets it off, stands and shoots at whatever he can hit, and
+/// otherwise runs his errands.
 class Infantry final : public Skill {
 public:
     bool Play(Hands& hands) override;
@@ -17,15 +19,29 @@ private:
         Vec3 point;
     };
 
+    /// Every so often: what is too slow to look for in each frame.
+    void Survey();
+    std::vector<Target> Targets();
     std::optional<Mark> ChooseMark(const std::vector<Target>& targets) const;
+    void Engage(Ref<Object> target);
     void Shoot(Hands& hands, const Mark& mark);
     void Travel(Hands& hands, Vec3 goal);
-    void TendWeapon(Hands& hands, bool fighting);
+    /// True while he is still running from it.
+    bool SetOffBomb(Hands& hands);
+
+    Arsenal arsenal_;
+    Errands errands_;
+    Wayfinder wayfinder_;
+
+    float surveyedAt_ = -kInfinity;
+    std::vector<Target> fixtures_;
+    std::optional<Vec3> errand_;
+    std::optional<Vec3> shelter_;
 
     Ref<Object> engaged_;
-    std::optional<Vec3> errand_;
-    float errandChosenAt_ = -kInfinity;
-    Wayfinder wayfinder_;
+    float engagedAt_ = 0;  ///< When he took it on; without one, when he last had one.
+    Ref<Object> shunned_;  ///< He got nowhere with it, and moves on for a while.
+    float shunnedAt_ = 0;
 };
 
 }  // namespace bw

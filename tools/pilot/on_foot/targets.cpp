@@ -31,7 +31,7 @@ Target SoldierTarget(const EnemyAI& brain, const CharacterStats& record) {
 
 }  // namespace
 
-std::vector<Target> FindTargets() {
+std::vector<Target> FindSoldiers() {
     std::vector<Target> targets;
     if (!EnemiesManager::instance) return targets;
     for (const Ref<EnemyAI>& brain : EnemiesManager::instance->AllEnemies) {

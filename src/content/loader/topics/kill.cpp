@@ -33,7 +33,6 @@ Guide::Stage Enlist(const Object& squad, Object& counter) {
 }  // namespace
 
 void Kill(LevelBuild& level, const Value& entry) {
-    if (level.root.GetInTree<EnemyCount>()) entry.Fail("a level can have only one \"kill\" objective");
     Object& counter = level.root.AddChild("EnemyCount");
     std::vector<Guide::Stage> stages;
     for (const Ref<Object>& squad : ReadSquads(level, entry)) {

@@ -1,5 +1,7 @@
 #include "content/loader/topics/topics.h"
 
+#include "content/loader/topics/missions/missions.h"
+
 namespace bw::Topics {
 namespace {
 
@@ -15,6 +17,9 @@ constexpr Word<Topic*> kTopics[] = {
     {"squad", Squads},
     {"ambushes", Ambushes},
     {"spawners", Spawners},
+    {"dog", Dog},
+    {"", Turrets},
+    {"", Cameras},
     // Whatever an objective can name comes before this.
     {"objective", Objectives},
     {"time_limit", TimeLimit},
@@ -29,12 +34,14 @@ constexpr Word<PlayerKind*> kPlayerKinds[] = {
 };
 
 constexpr Word<ObjectiveKind*> kObjectiveKinds[] = {
-    {"kill", Kill},
+    {"kill", Kill},       {"gunners", Gunners}, {"cameras", AllCameras},  {"eggs", Eggs},
+    {"tankers", Tankers}, {"waves", Waves},     {"chain", ChainOfPoints},
 };
 
 }  // namespace
 
 void BuildAll(LevelBuild& level, const Value& file) {
+    CheckObjectives(file);
     for (const auto& [key, build] : kTopics) build(level, key.empty() ? file : file[key]);
 }
 

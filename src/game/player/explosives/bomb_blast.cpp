@@ -3,7 +3,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/image.h"
+#include "game/common/tags.h"
 #include "game/level/objectives/model_destroy.h"
+#include "game/level/objectives/objective_counters.h"
 #include "game/level/objectives/point_collision.h"
 #include "game/player/effects/weapon_effects.h"
 #include "game/player/explosives/ragdoll_enable.h"
@@ -46,6 +48,8 @@ void Wreck(const Object& struck) {
         model->DestroyModel();
     } else if (const Ref<DestroyTank> tank = struck.Get<DestroyTank>()) {
         tank->DestroyedTank();
+        const Ref<EnemyCount1> guns = EnemyCount1::Instance;
+        if (struck.tag() == Tag::Flak88 && guns && guns->KillAllEnemies) guns->CountOne();
         if (const Ref<RagdollEnable> crew = struck.GetInTree<RagdollEnable>(Hidden::Include))
             KillGunner(*crew);
     }

@@ -147,7 +147,8 @@ void RocketLauncher::KillAtRange(const Object& col) {
 }
 
 void RocketLauncher::SoundForAlertingOtherEnemies() {
-    for (const Ref<Collider>& collider : Physics::InSphere(object().position(), kBlastEarshot)) {
+    for (const Ref<Collider>& collider :
+         Physics::InSphere(object().position(), kBlastEarshot, LayerMask::All())) {
         if (collider->Get<CharacterStats>()) {
             AlarmStep(collider->object(), kAlarmRange);
         } else if (const Ref<Turret> turret = collider->Get<Turret>(); turret && PlayerControl::Instance) {

@@ -21,7 +21,8 @@ void SendAfter(CharacterStats& soldier, Ref<CharacterStats> quarry) {
 
 void MakeNoise(Vec3 origin, float range, Ref<CharacterStats> quarry, Ref<Object> turretTarget,
                Listeners listeners) {
-    for (const Ref<Collider>& collider : Physics::InSphere(origin, range)) {
+    // A turret is known by its tracking zone, which is a sensor.
+    for (const Ref<Collider>& collider : Physics::InSphere(origin, range, LayerMask::All())) {
         const Ref<CharacterStats> record = collider->Get<CharacterStats>();
         const bool listens = record && (listeners == Listeners::AnyTeam || record->team != 0);
         if (listens && !record->alert && record->Get<EnemyAI>()) {

@@ -40,7 +40,7 @@ void DogScript::Tick() {
         agent->speed = 0;
         return;
     }
-    if (DieWithPlayer()) return;
+    if (DieWithPlayer()) return CancelBite();
     if (AttackMode && !victim()) EndAttack();
 
     HeadForTarget();
@@ -96,7 +96,6 @@ void DogScript::BloodEffectFunc() {
 }
 
 void DogScript::AttackFunc() {
-    if (!anim) return;
     BloodEffectFunc();
     object().MoveLocally(-kForward * kStepBack);
     anim->Play("Attack Jump");
@@ -107,10 +106,11 @@ void DogScript::KillEnemy() {
     using namespace EnemyKillBookkeeping;
     const Ref<CharacterStats> enemy = victim();
     if (!enemy) return;
-    HealthStep(*enemy, 0);
+    AllyForgetStep(*enemy);
     AutoAimStepIfLocked(enemy->object());
     ObjectiveStep(*enemy);
     MinimapStep(enemy->object(), MinimapItems::Both);
+    HealthStep(*enemy, 0);
     DogSigth::Instance->Forget(*enemy);
     enemy->Get<AnimationController>()->Set("Dead", true);
     CounterStep(*enemy);
@@ -121,10 +121,14 @@ void DogScript::KillEnemy() {
     EndAttack();
 }
 
-void DogScript::EndAttack() {
+void DogScript::CancelBite() {
     Cancel(&DogScript::BloodEffectFunc);
     Cancel(&DogScript::AttackFunc);
     Cancel(&DogScript::KillEnemy);
+}
+
+void DogScript::EndAttack() {
+    CancelBite();
     agent->stopDistance = DefaultStoppingDistance;
     AttackMode = false;
     OnlyOnceSound = OnlyOnceSound2 = OnlyOnceAttackFunc = TargetToPlayer = true;

@@ -30,6 +30,7 @@ private:
     Ref<CharacterStats> victim() const;
     void RunAt(CharacterStats& enemy);
     void Bite(CharacterStats& enemy);
+    void CancelBite();
     void EndAttack();
 
     bool OnlyOnceSound = true;       ///< The bark is to come.

@@ -1,0 +1,76 @@
+#include "content/missions/objectives/tallies.h"
+
+#include "engine/core/strings.h"
+#include "game/level/objectives/objective_counters.h"
+#include "game/level/objectives/objective_line.h"
+#include "game/level/objectives/wave_mission.h"
+
+namespace bw {
+namespace {
+
+using WaveMission = KillAllEnemies_EnemiesInstantiatingMission;
+
+class WaveTally final : public Component {
+public:
+    Ref<Label> readout;
+    Ref<Object> line;
+
+private:
+    void OnFrame() override {
+        const WaveMission& mission = *Get<WaveMission>();
+        if (mission.IsScheduled(&WaveMission::GameComplete)) {
+            ObjectiveLine::Tick(*line);
+            return SetEnabled(false);
+        }
+        // The index runs ahead once a wave has come in full, so it names the wave only at a newcomer.
+        if (mission.EnemyObj) wave_ = mission.Index + 1;
+        readout->SetText(Concat(wave_, " / ", mission.enemiesInstantiation.size()));
+    }
+
+    int wave_ = 1;
+};
+
+/// Follows the tankers' count, and ticks their line off like any other counter.
+class TankerTally final : public ObjectiveCounter {
+public:
+    Ref<Label> readout;
+    Ref<Object> line;
+    bool alone = true;
+
+private:
+    void OnStart() override { readout->SetText(ToText(Counter)); }
+    void OnFrame() override {
+        while (Counter > std::max(TankerCount::Count - (alone ? 0 : 1), 0)) CountOne();
+        if (alone) Cancel(&ObjectiveCounter::LevelComplete);  // The last shot has seen to that.
+    }
+    Object& entry() const override { return *line; }
+    Ref<Label> text() const override { return readout; }
+};
+
+}  // namespace
+
+Label& TrackWaves(ObjectivePanel& panel, WaveMission& mission) {
+    const ObjectivePanel::Line line = panel.AddLine("", ObjectivePanel::TickPlace::First);
+    auto& tally = mission.object().Add<WaveTally>();
+    tally.line = line.entry;
+    tally.readout = panel.AddReadout(Icon::Enemy);
+    return *line.text;
+}
+
+Label& TrackTankers(ObjectivePanel& panel, TankerCount& counter) {
+    const ObjectivePanel::Line line = panel.AddLine("", ObjectivePanel::TickPlace::Second);
+    auto& tally = counter.object().Add<TankerTally>();
+    tally.line = line.entry;
+    tally.readout = panel.AddReadout(Icon::Fuel);
+    tally.Counter = counter.object().childCount();
+    panel.Await(tally);
+    return *line.text;
+}
+
+void AwaitOtherLines(TankerCount& counter) {
+    counter.object().AddChild(
+        "OtherObjectives");  // One more, which no shot reaches, keeps the count above 0.
+    counter.Get<TankerTally>()->alone = false;
+}
+
+}  // namespace bw

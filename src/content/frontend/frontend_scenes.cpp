@@ -69,6 +69,10 @@ void BuildLoadingScene() {
 
     Object& progress = AddProgress(start.object(), kFirstBarSeconds);
     progress.SetActive(false);
+    // The name would be half hidden by the language panel, so it comes with the bar.
+    const Ref<Object> logo = canvas.FindChild("Logo");
+    logo->SetActive(false);
+    progress.Add<MenuHooks>().shown = [logo] { logo->SetActive(true); };
     AddFirstLanguagePanel(start.object()).TextPanel = progress;
 }
 

@@ -1,4 +1,4 @@
-// Every panel of the front end, reached as a player reaches it, in three scripts.
+// Every panel of the front end, reached as a player reaches it.
 #include "content/frontend/level_menu.h"
 #include "content/frontend/pictures/chapter_pictures.h"
 #include "content/interface/widgets.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "gallery/catalogue.h"
 #include "game/common/preference_keys.h"
+#include "game/frontend/button_script.h"
 #include "game/frontend/chapters/chapters.h"
 
 namespace bw::gallery {
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kPatienceFrames = 600;
 constexpr int kCompletedLevels = 4;
+constexpr float kSecondsToMainMenu = 4.5f;
 
 struct Screen {
     const char* name;
@@ -24,7 +26,7 @@ struct Screen {
 
 const Screen kScreens[] = {
     {"title", {}},
-    {"main", {}, 4.5f},
+    {"main", {}, kSecondsToMainMenu},
     {"settings", {"Settings"}},
     {"language", {"Language"}},
     {"quit", {"Quit"}},
@@ -59,29 +61,26 @@ Bitmap Shoot(Studio& studio, const Screen& screen) {
     return studio.Shoot();
 }
 
-void ChooseLanguage(Language language) {
-    Preferences::WriteInt(Pref::LanguageIsSet, 1);
-    Preferences::WriteInt(Pref::Locale, static_cast<int>(language));
+void StartGame() {
+    Device::SetUserLanguage(Language::English);
+    for (int level = 1; level <= kCompletedLevels; ++level)
+        Preferences::WriteInt(Pref::LevelCompleted(level), 1);
+    Scenes::Load(0);
 }
 
-void AddScreens(Catalogue& catalogue, Language language) {
-    const std::string folder = Concat("menu/", NameOf(language), '/');
-    for (const Screen& screen : kScreens) {
-        catalogue.Add(folder + screen.name, [language, &screen](Studio& studio) {
-            ChooseLanguage(language);
-            for (int level = 1; level <= kCompletedLevels; ++level)
-                Preferences::WriteInt(Pref::LevelCompleted(level), 1);
-            Scenes::Load(0);
-            return Shoot(studio, screen);
-        });
-    }
-    catalogue.Add(folder + "pause", [language](Studio& studio) {
-        ChooseLanguage(language);
-        studio.BuildSet();
-        studio.Look({0, 2, -6}, {}, 60);
-        Assemble([] { BuildLevelMenu({}); });
-        return Shoot(studio, {"", {"Pause"}});
-    });
+/// Their buttons are shown only once the store's addresses are set.
+Bitmap ShootQuestion(Studio& studio, void (ButtonScript::*open)()) {
+    StartGame();
+    studio.Play(kSecondsToMainMenu);
+    (*ButtonScript::Instance.*open)();
+    return Shoot(studio, {});
+}
+
+Bitmap ShootPause(Studio& studio) {
+    studio.BuildSet();
+    studio.Look({0, 2, -6}, {}, 60);
+    Assemble([] { BuildLevelMenu({}); });
+    return Shoot(studio, {"", {"Pause"}});
 }
 
 Bitmap ShootCards(Studio& /*studio*/) {
@@ -92,13 +91,23 @@ Bitmap ShootCards(Studio& /*studio*/) {
 }
 
 const Topic kMenus([](Catalogue& catalogue) {
-    for (const LanguageFacts& facts : kLanguages) AddScreens(catalogue, facts.language);
+    for (const Screen& screen : kScreens) {
+        catalogue.Add(Concat("menu/", screen.name), [&screen](Studio& studio) {
+            StartGame();
+            return Shoot(studio, screen);
+        });
+    }
+    catalogue.Add("menu/rate",
+                  [](Studio& studio) { return ShootQuestion(studio, &ButtonScript::RateUsMenu); });
+    catalogue.Add("menu/store",
+                  [](Studio& studio) { return ShootQuestion(studio, &ButtonScript::VisitStorePanel); });
+    catalogue.Add("menu/pause", ShootPause);
     catalogue.Add("menu/first-language", [](Studio& studio) {
         Device::SetUserLanguage(Language::French);
         Scenes::Load(0);
         return Shoot(studio, {});
     });
-    catalogue.Add("menu/cards", ShootCards);
+    catalogue.Add("chapter-cards", ShootCards);
 });
 
 }  // namespace

@@ -71,7 +71,7 @@ Object& AddCard(Object& panel, const char* name, bool centred) {
     return card;
 }
 
-/// A pip for each card: gold for a completed level, pale for an open one, and larger for the centred one.
+/// A pip for each card: gold for a completed level, and ringed for the centred one.
 void AddProgressPips(Object& panel) {
     constexpr float kPitch = 24;
     Object& row = AddArea(panel, "Pips", Centered({0, -214}, {}));

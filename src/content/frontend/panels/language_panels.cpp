@@ -54,7 +54,7 @@ Object& AddLanguages(Object& panel, const std::function<void(const Offer&)>& cho
 }  // namespace
 
 MenuManager2& AddFirstLanguagePanel(Object& startPanel) {
-    Object& panel = AddVeil(startPanel, "LanguagePanel", 0.8f);
+    Object& panel = AddVeil(startPanel, "LanguagePanel", 0.25f);
     const Ref<MenuManager2> manager = panel.Add<MenuManager2>();
     AddLanguages(panel, [manager](const Offer& offer) { ((*manager).*offer.choose)(); });
     return *manager;

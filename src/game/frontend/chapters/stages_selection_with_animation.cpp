@@ -57,7 +57,7 @@ void StagesSelectionWithAnimation::StartFocusOnLevelNewlyActivated() {
     while (Counter > 0 && !IsLevelCompleted(Counter)) --Counter;
     PictureOf(*FirstButton).sprite = PictureOf(*SecondButton).sprite = StagesTextures.at(Counter);
     LockOf(*FirstButton).SetActive(false);
-    TypeTitle(*FirstButton);
+    FirstButtonLocalize();
 }
 
 void StagesSelectionWithAnimation::Move(int step, std::string_view leavingClip,
@@ -79,7 +79,7 @@ void StagesSelectionWithAnimation::LevelButtonHandling(int counter) {
     PictureOf(waitingCard()).sprite = StagesTextures.at(counter);
     TitleOf(waitingCard()).SetEnabled(true);
     TitleOf(centredCard()).SetEnabled(false);
-    TypeTitle(waitingCard());
+    FirstButtonAtCenter ? SecondButtonLocalize() : FirstButtonLocalize();
 }
 
 void StagesSelectionWithAnimation::LockUnlockHandling(int counter) {

@@ -35,6 +35,8 @@ private:
     /// Readies the card that is about to slide in.
     void LevelButtonHandling(int counter);
     void LockUnlockHandling(int counter);
+    void FirstButtonLocalize() { TypeTitle(*FirstButton); }
+    void SecondButtonLocalize() { TypeTitle(*SecondButton); }
     void TypeTitle(Object& card);
     void NumberOfChaper();
     void ShowArrows();

@@ -7,7 +7,6 @@
 #include "engine/text/arabic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/roster.h"
-#include "game/common/preference_keys.h"
 
 namespace bw {
 
@@ -36,13 +35,13 @@ void Localize::LoadLanguage(std::string_view name) {
 
 Language Localize::PlayerLanguage() {
     return static_cast<Language>(
-        Preferences::ReadInt(Pref::Locale, static_cast<int>(Device::UserLanguage())));
+        Preferences::ReadInt(STR_LOCALIZATION_KEY, static_cast<int>(Device::UserLanguage())));
 }
 
 void Localize::SetPlayerLanguage(Language language) {
     const int number = static_cast<int>(language);
-    if (Preferences::ReadInt(Pref::Locale, ~number) == number) return;  // Saving waits for the disk.
-    Preferences::WriteInt(Pref::Locale, number);
+    if (Preferences::ReadInt(STR_LOCALIZATION_KEY, ~number) == number) return;  // Saving waits for the disk.
+    Preferences::WriteInt(STR_LOCALIZATION_KEY, number);
     Preferences::Save();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform/language.h"
 #include "engine/scene/object.h"
+#include "game/common/preference_keys.h"
 #include "game/level/services/language_file.h"
 
 namespace bw {
@@ -14,6 +15,7 @@ class Label;
 /// Keeps the Label of its object in the player's language. The statics are the language of the process.
 class Localize final : public Component {
 public:
+    static constexpr std::string_view STR_LOCALIZATION_KEY = Pref::Locale;
     static constexpr std::string_view STR_LOCALIZATION_PREFIX = "localization/";
 
     /// The name of the language whose file was loaded last; empty before the first.

@@ -6,6 +6,8 @@
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/player/movement/player_control.h"
 #include "game/player/player_health.h"
+#include "game/player/weapons/enemy_kill_bookkeeping.h"
+#include "game/soldiers/character_stats.h"
 #include "support/level_test.h"
 
 namespace bw {
@@ -32,6 +34,17 @@ protected:
     static Image& HealthBar() { return *Player().Get<PlayerHealth>()->HealthBar; }
     static Ending Outcome() { return GameOverAndCompleteHandler::Instance->ending(); }
     static void PutPlayer(float x, float z) { Player().SetPosition(kOrigin + Vec3{x, 0.03f, z}); }
+
+    /// As any killer would.
+    static void Slay(const Object& soldier) {
+        using namespace EnemyKillBookkeeping;
+        CharacterStats& record = *soldier.Get<CharacterStats>();
+        ObjectiveStep(record);
+        CounterStep(record);
+        RegistryStep(record);
+        DeathStep(record);
+        ForgetStep(record);
+    }
 
     /// A 1 for each line of the panel that is ticked off, and a 0 for the others.
     static std::string Ticks() {

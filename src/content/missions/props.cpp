@@ -65,7 +65,7 @@ void Charred(PieceBuilder& piece, const std::function<void()>& build) {
         const Vec3 place = vertex.position;
         const float burn = SmoothNoise(Vec2{place.z + place.y, place.x - place.y} * 1.1f, 3);
         const Color rusted = Lerp(vertex.color.ToColor(), Palette::kRust.Shaded(0.7f), 0.55f);
-        vertex.color = Lerp(rusted, Palette::kSoot, 0.25f + 0.7f * Fraction(0.3f, 0.7f, burn));
+        vertex.color = Lerp(rusted, Palette::kSoot, 0.55f + 0.42f * Fraction(0.3f, 0.7f, burn));
     });
 }
 

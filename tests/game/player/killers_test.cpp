@@ -1,4 +1,8 @@
 #include "content/hud/objective_panel.h"
+#include "content/level/practice_yard.h"
+#include "content/missions/companions/dog.h"
+#include "content/soldiers/reinforcements.h"
+#include "engine/scene/scenes.h"
 #include "game/level/objectives/objective_counters.h"
 #include "game/level/objectives/point_collision.h"
 #include "game/player/bullet_time/bullet_time_controller.h"
@@ -79,6 +83,18 @@ public:
         Tap("Stealth");
     }
 
+    /// The dog wakes with the player, so the yard is set up anew.
+    void ByDog() {
+        Scenes::Add({"YardWithDog", [] {
+                         BuildDog(BuildPracticeYard());
+                         BuildSoldierServices();
+                         Yard::BakeNavigation();
+                     }});
+        Enter(1, 1, "YardWithDog");
+        PostVictim(GetParam().victim);
+        Tap("Dog");
+    }
+
 protected:
     /// The only target of the level's counter, who also carries the first point of a chain of two.
     void PostVictim(SoldierSettings settings) {
@@ -133,6 +149,7 @@ const Killer kKillers[] = {
     {"Melee", &K::ByMelee, kFacingPlayer},
     {"Knife", &K::ByKnife, kFacingAway},
     {"Wire", &K::ByWire, kFacingAway},
+    {"Dog", &K::ByDog, kFacingPlayer},
 };
 
 TEST_P(KillersTest, ACountedObjectiveSoldierIsCountedOnceAndTheLevelCanBeFinished) {

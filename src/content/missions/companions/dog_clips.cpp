@@ -204,9 +204,9 @@ Stance Bite(float share) {
 
 Stance Leap(float share) {
     return Through({{0, Hanging(kStepBack, 0)},
-                    {0.24f, Crouching(0.55f)},
-                    {0.55f, Flying({0, 0.98f, 0.98f}, -42)},
-                    {kLeapSeconds, Flying({0, 0.8f, 0.8f}, -30)}},
+                    {0.24f, Crouching(0.3f)},
+                    {0.55f, Flying({0, 0.9f, 0.6f}, -42)},
+                    {kLeapSeconds, Flying({0, 0.72f, 0.42f}, -30)}},
                    share * kLeapSeconds);
 }
 

@@ -60,6 +60,14 @@ const Calibre kHeavy{GunShapes::Cannon,
                      2.5f,
                      0.9f};
 
+/// The gun never tilts, so its flash and tracers have to.
+class AimMuzzle final : public Component {
+    void OnLateFrame() override {
+        const Ref<Turret> turret = Get<Turret>();
+        if (turret && turret->startShooting) turret->FireParticle->Face(turret->lastKnownPosition + kUp);
+    }
+};
+
 ClipPtr GunnerClip() {
     static const ClipPtr clip = [] {
         Posture posture =
@@ -103,6 +111,7 @@ Turret& AddTurret(Object& mount, const Calibre& calibre, float range) {
     turret.partToRotate = AddMovingPart(mount, "Pivot", calibre.shape, kUp * calibre.pivotHeight);
     turret.FireParticle = turret.partToRotate->AddChild("Muzzle", calibre.muzzle);
     AddMuzzleFlash(*turret.FireParticle, calibre.flashSize);
+    mount.Add<AimMuzzle>();
     turret.layer = LayerMask::Of({Layer::Scenery, Layer::PlayerSide});
     turret.range = range;
     turret.viewAngleLimit = kViewHalfAngle;

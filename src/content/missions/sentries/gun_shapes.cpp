@@ -67,7 +67,7 @@ void AddShield(MeshBuilder& mesh) {
 
 void AddOutriggers(PieceBuilder& piece) {
     for (int leg = 0; leg < 4; ++leg) {
-        const auto turned = piece.At({}, {0, 45 + 90.0f * static_cast<float>(leg), 0});
+        const auto turned = piece.At({}, {0, 90.0f * static_cast<float>(leg), 0});
         piece.Use(Pattern::Metal, kEnemyPaint.Shaded(0.9f))
             .Beam({0, 0.24f, 0}, {0, 0.16f, 2.2f}, {0.28f, 0.2f});
         piece.Use(Pattern::Metal, Palette::kGunmetal).Cone({0, 0, 2.15f}, {0, 0.08f, 2.15f}, 0.28f, 0.22f);
@@ -126,9 +126,9 @@ void MachineGun(MeshBuilder& mesh) {
 void Carriage(PieceBuilder& piece) {
     piece.ShadeGround({}, Vec2{1.6f}, 1.2f);
     AddOutriggers(piece);
-    piece.Use(Pattern::Planks, Palette::kTimber).Box({2.3f, 0.15f, -0.3f}, {0.5f, 0.3f, 1});
-    for (const float z : {0.4f, 0.58f, 0.76f}) {
-        const auto shell = piece.Moved({2.3f, 0, z});
+    piece.Use(Pattern::Planks, Palette::kTimber).Box({1.9f, 0.15f, -1.9f}, {0.5f, 0.3f, 1});
+    for (const float z : {0.85f, 1.03f, 1.21f}) {
+        const auto shell = piece.Moved({1.9f, 0, -z});
         piece.Use(Pattern::Plain, Palette::kBrass, Role::Detail).Cylinder({}, kUp * 0.55f, 0.06f);
         piece.Paint(Palette::kGunmetal).Cone(kUp * 0.55f, kUp * 0.85f, 0.055f, 0.01f);
     }

@@ -10,9 +10,9 @@
 namespace bw {
 namespace {
 
-constexpr Color kShell = Color::Hex(0xdcd8b4);
+constexpr Color kShell = Color::Hex(0xc4c2a0);
 constexpr Color kSpots = Color::Hex(0x6f8a5a);
-constexpr Color kYolk = Color::Hex(0xb9b338);
+constexpr Color kYolk = Color::Hex(0x8f8a35);
 constexpr Color kStraw = Color::Hex(0xb39c58);
 constexpr int kSides = 12;
 const std::vector<Vec2> kProfile{{0.16f, 0.12f}, {0.35f, 0.25f}, {0.45f, 0.48f}, {0.45f, 0.72f},
@@ -34,12 +34,14 @@ void WholeEgg(PieceBuilder& piece) {
     AddNest(piece);
     piece.Use(Pattern::Plain, kShell).Soften(0.6f).Lathe(kProfile, kSides);
     piece.Use(Pattern::Plain, kSpots, Role::Detail, 0.1f);
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < 48; ++i) {
         const int band = piece.rng.Int(1, 5);
         const Vec2 place = Lerp(kProfile[band], kProfile[band + 1], piece.rng.Float());
         const auto turned = piece.At({}, {0, piece.rng.Float(0, 360), 0});
-        const float size = piece.rng.Float(0.045f, 0.09f);
-        piece.Ellipsoid({0, place.y, place.x - 0.025f}, {size, size, 0.035f}, 6, 3);
+        const float size = piece.rng.Float(0.025f, 0.06f);
+        const Vec2 slope = kProfile[band + 1] - kProfile[band];
+        const auto onShell = piece.At(Pose{{0, place.y, place.x * 0.99f}, LookAlong({0, -slope.x, slope.y})});
+        piece.Extrude(Oval(Vec2{size}, 7), 0.012f);
     }
 }
 

@@ -16,6 +16,9 @@ ClockState& State() {
 float FrameTime() {
     return State().inPhysicsStep ? State().physicsStep : State().frameTime;
 }
+float SmoothedFrameTime() {
+    return State().frameTime > 0 ? State().smoothedRealFrameTime * State().scale : 0;
+}
 float RealFrameTime() {
     return State().realFrameTime;
 }

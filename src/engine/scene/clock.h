@@ -7,6 +7,8 @@ namespace bw::Clock {
 
 /// Scaled length of this frame; inside a physics step, the step.
 float FrameTime();
+/// The scaled length of a frame, evened out over the last few; 0 while time stands still.
+float SmoothedFrameTime();
 /// Length of this frame, whatever the time scale.
 float RealFrameTime();
 /// Scaled time since the world began; inside a physics step, that step's time.

@@ -7,6 +7,7 @@ namespace bw {
 namespace {
 
 constexpr float kLongestFrame = 1.0f / 3;
+constexpr float kFrameSmoothing = 0.2f;
 
 World* current = nullptr;
 
@@ -29,6 +30,10 @@ void AdvanceClock(ClockState& clock, float realSeconds) {
     ++clock.frame;
     clock.realFrameTime = clock.suspended ? 0 : Clamp(realSeconds, 0, kLongestFrame);
     clock.frameTime = clock.realFrameTime * clock.scale;
+    if (clock.realFrameTime > 0) {
+        const float share = clock.smoothedRealFrameTime > 0 ? kFrameSmoothing : 1;
+        clock.smoothedRealFrameTime = Lerp(clock.smoothedRealFrameTime, clock.realFrameTime, share);
+    }
     clock.realNow += clock.realFrameTime;
     clock.now += clock.frameTime;
 }

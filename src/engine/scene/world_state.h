@@ -21,6 +21,7 @@ struct ClockState {
     std::int64_t frame = 0;
     float frameTime = 0;
     float realFrameTime = 0;
+    float smoothedRealFrameTime = 0;
     float scale = 1;
     float physicsStep = 0.02f;
     int targetFrameRate = 60;

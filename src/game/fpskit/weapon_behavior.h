@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/fpskit/smooth_mouse_look.h"
+#include "game/fpskit/rig/smooth_mouse_look.h"
 
 namespace bw {
 

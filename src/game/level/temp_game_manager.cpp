@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "game/common/selected_level.h"
 #include "game/common/show.h"
-#include "game/fpskit/input_control.h"
+#include "game/fpskit/rig/input_control.h"
 #include "game/level/hud_names.h"
 #include "game/level/services/sound_effects_helper.h"
 #include "game/level/story/tutorial_handling.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 #include "game/common/selected_level.h"
-#include "game/fpskit/input_control.h"
+#include "game/fpskit/rig/input_control.h"
 #include "game/level/canvas_handler.h"
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/level/hud_names.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/common/layers.h"
 #include "game/common/preference_keys.h"
-#include "game/fpskit/fps_player.h"
+#include "game/fpskit/rig/fps_player.h"
 #include "game/level/objectives/objective_counters.h"
 #include "game/level/objectives/point_collision.h"
 #include "game/level/services/score_points.h"

@@ -217,7 +217,7 @@ Color Glazing(Vec2 uv) {
 }
 
 Color Waves(Vec2 uv) {
-    return Grey(0.8f + 0.45f * Mottle(uv, {7, 13}, 4, 36));
+    return Grey(0.8f + 0.4f * Mottle(uv, {9, 15}, 5, 36));
 }
 
 struct Recipe {
@@ -229,7 +229,7 @@ struct Recipe {
 constexpr std::array<Recipe, 22> kRecipes{{
     {nullptr, 1},   {Brick, 2.2f},  {Masonry, 2.6f},    {Plaster, 4},  {RoofTile, 2.8f}, {Slate, 2.8f},
     {Cobble, 2.4f}, {Paving, 2.8f}, {Asphalt, 5},       {Grass, 3.6f}, {Dirt, 2.6f},     {Planks, 1.6f},
-    {Concrete, 4},  {Metal, 2},     {Corrugated, 2.6f}, {Cloth, 0.9f}, {Foliage, 2.6f},  {Gravel, 2.8f},
+    {Concrete, 4},  {Metal, 2},     {Corrugated, 2.6f}, {Cloth, 0.9f}, {Foliage, 2.6f},  {Gravel, 2.1f},
     {Slabs, 7},     {Plates, 4.5f}, {Glazing, 3.6f},    {Waves, 21},
 }};
 

@@ -60,6 +60,7 @@ const SceneryKind kKinds[] = {
     {"flagstones", {12, 1, 8}, FlaggedYard},
     {"lane", {20, 1, 11}, Lane},
     {"puddle", {3, 1, 2}, Puddle},
+    {"litter", {24, 0.3f, 16}, Litter},
     {"town-hall", {19, 7, 11}, TownHall},
     {"customs-house", {19, 7, 11}, CustomsHouse},
     {"manor", {34, 9.3f, 14}, Manor},

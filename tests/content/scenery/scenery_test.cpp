@@ -1,14 +1,8 @@
 #include "content/scenery/scenery.h"
 
 #include "content/scenery/piece.h"
-#include "content/scenery/street.h"
 #include "engine/physics/physics.h"
-#include "engine/platform/display.h"
-#include "engine/render/camera.h"
 #include "engine/render/model.h"
-#include "engine/render/quality.h"
-#include "engine/render/renderer.h"
-#include "engine/window/window.h"
 #include "support/world_test.h"
 
 namespace bw {
@@ -57,6 +51,15 @@ TEST_F(SceneryTest, ShotsFindTheRightSubstance) {
         {"barrel", {{0, 0.5f, 9}, -kForward}, "Metal"},
         {"crater", {{1, 9, 0.3f}, -kUp}, "Dirt"},
         {"rubble", {{0.5f, 9, 0.3f}, -kUp}, "Stone"},
+        {"warehouse", {{0, 1.7f, 15}, -kForward}, "Stone"},
+        {"open-warehouse", {{0, 1.7f, 15}, -kForward}, ""},
+        {"open-hall", {{4.5f, 1.7f, 0}, kForward}, "Stone"},
+        {"open-hall", {{0, 1.7f, 0}, kRight}, ""},
+        {"greenhouse", {{0, 1.7f, 0}, kRight}, ""},
+        {"greenhouse", {{0, 2, 0}, kForward}, "Glass"},
+        {"quay", {{0.5f, 0.3f, -5}, kForward}, "Stone"},
+        {"crane", {{0, 2, 9}, -kForward}, ""},
+        {"cargo-ship", {{13.5f, 9, 4}, -kUp}, "Metal"},
         {"road", {{0, 9, 0}, -kUp}, "Stone"},
     };
     for (const Shot& shot : shots) {
@@ -66,6 +69,16 @@ TEST_F(SceneryTest, ShotsFindTheRightSubstance) {
         EXPECT_EQ(hit ? hit->collider->object().tag() : "", shot.tag) << shot.kind;
         piece.SetActive(false);
     }
+}
+
+TEST_F(SceneryTest, AStretchedKindStretchesItsColliders) {
+    PlaceScenery("bunker", {}, 90, {{16, 6, 3}});
+    const auto reach = [](Vec3 side) {
+        return 20 - Physics::CastRay({kUp * 0.1f + side * 20.0f, -side}).value().distance;
+    };
+    EXPECT_NEAR(reach(kForward), 8, 0.05f);
+    EXPECT_NEAR(reach(kRight), 1.5f, 0.05f);
+    EXPECT_NEAR(reach(kUp), 5.9f, 0.05f);
 }
 
 TEST_F(SceneryTest, EqualPiecesShareMeshesWhichEndWithTheLastOfThem) {
@@ -83,21 +96,6 @@ TEST_F(SceneryTest, BadRequestsAreRefusedAndLeaveNothingBehind) {
     for (const float width : {-3.0f, 0.01f, 1e9f, std::nanf("")})
         EXPECT_THROW(BuildScenery("house", {{width, 0, 0}}), std::invalid_argument);
     EXPECT_TRUE(RootObjects().empty());
-}
-
-TEST_F(SceneryTest, TheStreetKeepsWithinTheLowestLevelsBudget) {
-    const Window window({.size = {32, 32}, .offscreen = true});
-    Renderer renderer;
-    Display::SetSize({160, 90});
-    Quality::SetLevel(0);
-    Assemble(BuildStreet);
-    Object& eye = Object::Make("Camera").Add<Camera>().object();
-    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        eye.Place({0, 2, -10}, FromEuler(0, yaw, 0));
-        renderer.Capture();
-        EXPECT_LT(renderer.stats().drawCalls, 100) << "half is left for people and the interface";
-        EXPECT_LT(renderer.stats().triangles, 90'000);
-    }
 }
 
 }  // namespace

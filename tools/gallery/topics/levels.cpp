@@ -97,12 +97,16 @@ Bitmap ShootEnding(Studio& studio, int level) {
     return ShootAfter(studio, 2 * kSecond);
 }
 
-/// Builds all of it, with a plan whose area is where its scenery stands.
+/// Builds all of it, with a plan whose area is where it has ground.
 const LevelPlan& BuildEnvironment(Environment environment) {
     const EnvironmentData data = EnvironmentData::Read(environment);
     auto& plan = Spawn([&]() -> Object& { return data.Build({}); }).Add<LevelPlan>();
     Bounds box;
-    for (const SceneryOrder& order : data.scenery) box.Add(data.origin + order.position);
+    for (const SceneryOrder& order : data.scenery) {
+        if (order.kind->name != "ground") continue;
+        for (const float side : {-0.5f, 0.5f})
+            box.Add(data.origin + Flat(order.position + order.form.size * side));
+    }
     plan.origin = data.origin;
     plan.area.corners = {box.min, {box.min.x, 0, box.max.z}, box.max, {box.max.x, 0, box.min.z}};
     Atmosphere::Current() = AtmosphereOf(Sky::Morning);

@@ -68,7 +68,7 @@ void Greenhouse(PieceBuilder& piece, const SceneryForm& form) {
 
 void Crops(PieceBuilder& piece, const SceneryForm& form) {
     const Vec3 size = form.size;
-    const Color crop = Choose(std::array{Color::Hex(0x66884f), Color::Hex(0xb0605c), kStraw}, form);
+    const Color crop = Choose(std::array{Color::Hex(0x66884f), Color::Hex(0x9a6474), kStraw}, form);
     const int rows = Divisions(size.z, 1.1f), plants = Divisions(size.x, 0.9f);
     piece.Use(Pattern::Dirt, Palette::kEarth.Shaded(0.7f), Role::Floor).Box({}, {size.x, 0.04f, size.z});
     for (int row = 0; row < rows; ++row) {
@@ -79,7 +79,7 @@ void Crops(PieceBuilder& piece, const SceneryForm& form) {
         for (int i = 0; i < plants; ++i) {
             if (piece.rng.Chance(0.15f)) continue;
             piece.Lump({Mark(size.x - 0.4f, i + 0.5f, plants), size.y * 0.5f, z},
-                       Vec3{0.3f, size.y * 0.5f, 0.28f} * piece.rng.Float(0.7f, 1.1f), 0.25f, 5, 2);
+                       Vec3{0.3f, size.y * 0.5f, 0.28f} * piece.rng.Float(0.7f, 1.1f), 0.25f, 5, 3);
         }
     }
 }
@@ -135,9 +135,9 @@ void Woods(PieceBuilder& piece, const SceneryForm& form) {
             Lerp(Palette::kLeaf, Palette::kOlive, piece.rng.Float()).Shaded(piece.rng.Float(0.85f, 1.15f));
         piece.Use(Pattern::Planks, Palette::kLeather).Cone(foot, foot + kUp * height * 0.5f, 0.35f, 0.2f, 5);
         piece.Use(Pattern::Foliage, leaves, Role::Body, 0.06f).Soften(0.3f);
-        piece.Lump(foot + kUp * height * 0.74f, Vec3{0.22f, 0.27f, 0.22f} * height, 0.22f, 6, 4);
+        piece.Lump(foot + kUp * height * 0.74f, Vec3{0.25f, 0.27f, 0.25f} * height, 0.16f, 7, 5);
         piece.Lump(foot + (kUp * 0.52f + Flat(piece.rng.InBall()) * 0.1f) * height,
-                   Vec3{0.32f, 0.2f, 0.32f} * height, 0.22f, 7, 3);
+                   Vec3{0.34f, 0.21f, 0.34f} * height, 0.2f, 7, 4);
         piece.Paint(leaves.Shaded(0.85f));
         piece.Lump({foot.x, 0.8f, -foot.z * 0.6f}, {size.y * 0.3f, 2.2f, size.z * 0.36f}, 0.2f, 7, 3);
     }

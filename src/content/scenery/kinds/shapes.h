@@ -13,6 +13,7 @@ Shape Ground;   ///< Level, at height 0. Variants: grass, bare earth, concrete, 
 Shape Horizon;  ///< Fields, hills of the given height and lines of trees, around a ground of the given size.
 Shape Coast;    ///< A horizon that sinks below the sea on the -z side of its origin.
 Shape Puddle;
+Shape Litter;  ///< Stains, boards, paper and weeds, none of which is in the way.
 Shape DirtPatch;
 Shape Tufts;
 Shape Crater;

@@ -150,6 +150,33 @@ void Puddle(PieceBuilder& piece, const SceneryForm& form) {
     piece.Blot(Pattern::Plain, Color::Hex(0x8599a3, 0.7f), kUp * 0.012f, radii, 0.8f);
 }
 
+void Litter(PieceBuilder& piece, const SceneryForm& form) {
+    constexpr int kMostSpots = 200;
+    constexpr float kAboveRoads = 0.02f;
+    Rng& rng = piece.rng;
+    for (int i = std::min(Divisions(form.size.x * form.size.z, 22), kMostSpots); i > 0; --i) {
+        const auto spot = piece.At(
+            {form.size.x * rng.Float(-0.5f, 0.5f), kAboveRoads, form.size.z * rng.Float(-0.5f, 0.5f)},
+            {0, rng.Float(0, 360), 0});
+        const Color stain = i % 2 == 0 ? Palette::kEarth : Palette::kSoot;
+        piece.Blot(Pattern::Dirt, stain.WithAlpha(rng.Float(0.15f, 0.4f)), {},
+                   {rng.Float(0.8f, 3), rng.Float(0.6f, 1.4f)});
+        switch (i % 4) {
+            case 0: AddDebris(piece, Vec2{1.2f}, 4); break;
+            case 1:
+                piece.Use(Pattern::Cloth, Palette::kTimber.Shaded(rng.Float(0.55f, 0.9f)), Role::Detail);
+                piece.Box(kUp * 0.02f, {rng.Float(0.7f, 1.7f), 0.04f, 0.15f});
+                break;
+            case 2:
+                piece.Use(Pattern::Plain, Palette::kLinen.Shaded(0.8f), Role::Fine);
+                piece.Sheet({{0, 0.02f, 0}, {0.28f, 0.02f, 0}, {0.28f, 0.07f, 0.36f}, {0, 0.07f, 0.36f}});
+                break;
+            default:
+                for (int tuft = 0; tuft < 3; ++tuft) AddTuft(piece, Flat(rng.InBall()) * 0.4f, 0.25f);
+        }
+    }
+}
+
 void DirtPatch(PieceBuilder& piece, const SceneryForm& form) {
     piece.Blot(Pattern::Dirt, Palette::kEarth.WithAlpha(0.9f), {}, Vec2{form.size.x, form.size.z} * 0.6f);
 }

@@ -3,8 +3,8 @@
 namespace bw::gl {
 namespace {
 
-/// Smaller cells cull more closely and cost more draw calls.
-constexpr float kCellSize = 28;
+/// Smaller cells cost more draw calls, and larger ones merge more that is never seen.
+constexpr float kCellSize = 56;
 
 /// A square of the map. Big models go into bigger ones, where they do not swell the small ones' bounds.
 struct Cell {

@@ -28,15 +28,15 @@ private:
 };
 
 TexturePtr WaveletTexture() {
-    constexpr int kSize = 128;
+    constexpr int kSize = 256;
     static const TexturePtr texture = [] {
         Bitmap bitmap(kSize, kSize);
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
-                const float wave = TilingFractalNoise(Vec2(x, y) / float{kSize}, {6, 14}, 3, 41);
+                const float wave = TilingFractalNoise(Vec2(x, y) / float{kSize}, {11, 24}, 3, 41);
                 const Color shade =
-                    Lerp(Palette::kWater.Shaded(0.6f), Color::Hex(0xb4ccd2), Fraction(0.42f, 0.7f, wave));
-                bitmap.at(x, y) = shade.WithAlpha(0.3f + 0.35f * Fraction(0.6f, 0.72f, wave));
+                    Lerp(Palette::kWater.Shaded(0.6f), Color::Hex(0x9db8be), Fraction(0.35f, 0.8f, wave));
+                bitmap.at(x, y) = shade.WithAlpha(0.4f + 0.3f * Fraction(0.66f, 0.7f, wave));
             }
         }
         return std::make_shared<const Texture>(Texture{std::move(bitmap)});
@@ -86,12 +86,14 @@ void Water(PieceBuilder& piece, const SceneryForm& form) {
 }
 
 void AddWavelets(Object& root, const SceneryForm& form) {
-    constexpr float kRepeat = 13;
+    constexpr float kRepeat = 11;
     MeshBuilder sheet;
     const Vec3 half = form.size / 2.0f;
     sheet.Vary(0).Quad({-half.x, 0, -half.z}, {-half.x, 0, half.z}, {half.x, 0, half.z},
                        {half.x, 0, -half.z});
-    for (Vertex& vertex : sheet.mesh().vertices) vertex.uv /= kRepeat;
+    // Aslant, so that their repeats never line up with those of the water beneath.
+    for (Vertex& vertex : sheet.mesh().vertices)
+        vertex.uv = (vertex.uv + 0.37f * Vec2{-vertex.uv.y, vertex.uv.x}) / kRepeat;
 
     Object& surface = root.AddChild("Wavelets", kUp * 0.06f);
     auto& model = surface.Add<Model>(

@@ -8,7 +8,7 @@ namespace {
 constexpr float kBayWidth = 4.6f;
 constexpr float kWallThickness = 0.4f;
 constexpr float kStoreyHeight = 3.6f;
-constexpr float kIndoorShade = 0.72f;
+constexpr float kIndoorShade = 0.9f;
 
 struct Style {
     enum class RoofForm { Gabled, Lantern, Sawtooth };

@@ -82,7 +82,7 @@ void Rails(PieceBuilder& piece, const SceneryForm& form) {
         for (const float z : {-kHalfGauge, kHalfGauge})
             piece.Box({0, 0, z}, {stretch, sunk ? 0.07f : 2 * kRailTop, 0.09f});
         if (sunk) continue;
-        piece.Use(Pattern::Gravel, Color::Hex(0x6f6a62), Role::Floor, 0)
+        piece.Use(Pattern::Gravel, Color::Hex(0x8b8172), Role::Floor, 0)
             .TaperedBox({}, {stretch, form.size.z}, kUp * 0.03f, {stretch, form.size.z * 0.8f});
         piece.Use(Pattern::Plain, kTarredWood.Shaded(0.62f), Role::Detail, 0.15f);
         const int sleepers = Divisions(stretch, 0.75f);

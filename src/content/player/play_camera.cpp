@@ -46,6 +46,7 @@ PlayCamera BuildPlayCamera(Object& target) {
     rig.CamObj = camera;
     rig.Target = target;
     rig.CamPos = kRight * kSideways;
+    rig.lockedOffset = kUp;  // The point that automatic aiming has seen to be clear, and marks.
     rig.moveSpeed = 13;
     rig.turnsmoothing = 0.025f;
     rig.tiltMax = 55;

@@ -118,6 +118,7 @@ void AddWeapons(Object& root, const Person& person, const PlayCamera& view, cons
     auto& firearm = root.Add<HandleShooting>();
     firearm.layerMask = kShootable;
     firearm.curFov = firearm.normalFov;
+    firearm.aimingFov = 52;  // The view stays at this after a shot, so it must be wide enough to walk by.
     firearm.camPivot = view.camera->parent();
     firearm.CanvasWeaponText = hud.ammunition;
     firearm.HeadShootObj = hud.headShot;

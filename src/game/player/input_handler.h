@@ -61,6 +61,8 @@ public:
     void SniperOff();
     /// Brings the scope back after a reload, if the player had it open.
     void InvokeSniperOn();
+    /// Closes the scope, and keeps it from opening or coming back: the rifle is put away.
+    void AbandonScope();
     void ButtonProb() { AimProb = !AimProb; }
     bool scoped() const { return sniperValues.SniperCameraObj && sniperValues.SniperCameraObj->active(); }
     /// The player's "Aim" setting, or the scope's fine one. The profile only ever holds the first.

@@ -49,6 +49,13 @@ void InputHandler::InvokeSniperOn() {
     if (ReloadToScopeAim) Schedule(&InputHandler::SniperActiveInvoke, kReopenAfterReload);
 }
 
+void InputHandler::AbandonScope() {
+    Cancel(&InputHandler::SniperActiveInvoke);
+    Cancel(&InputHandler::ButtonProb);
+    if (Aim) SniperOff();
+    Aim = AimProb = ReloadToScopeAim = false;
+}
+
 void InputHandler::ShowScopeView(bool shown) {
     sniperValues.SniperTouchPad->SetActive(shown);
     sniperValues.SniperCameraObj->SetActive(shown);

@@ -144,6 +144,40 @@ TEST_F(WeaponsTest, AScopeClosedBeforeItOpenedStaysClosed) {
     EXPECT_TRUE(Camera::Main());
 }
 
+TEST_F(WeaponsTest, TheScopeNeverOpensOnAnotherWeapon) {
+    for (const bool whileReloading : {false, true}) {
+        Enter(5);
+        Tap("Scope");
+        if (whileReloading) {
+            Play(0.5f);
+            hands.Hold("Fire");
+            ASSERT_TRUE(PlayUntil([] { return !Scoped(); }, 10));
+            hands.Release();
+        }
+        Tap("NextWeapon");
+        EXPECT_FALSE(PlayUntil(Scoped, 4));
+        EXPECT_FALSE(InputHandler::Aim);
+
+        Tap("NextWeapon");
+        Play(1);
+        Tap("Scope");
+        EXPECT_TRUE(PlayUntil(Scoped, 1));
+    }
+}
+
+TEST_F(WeaponsTest, TheViewStaysALittleNarrowerAfterAShotAndRecoilNeverOpensItPastNormal) {
+    Enter();
+    const Camera& camera = *Camera::Main();
+    HoldFire(0.05f);
+    Play(2);
+    EXPECT_NEAR(camera.fieldOfView, 53, 1.5f);
+
+    hands.Hold("Fire");
+    StateManager::Instance->GetingUp = true;  // The trigger gives no shots meanwhile.
+    Play(3);
+    EXPECT_NEAR(camera.fieldOfView, HandleShooting::Instance->normalFov, 0.1f);
+}
+
 TEST_F(WeaponsTest, ALevelThatEndsScopedFiringAndMutedLeavesTheNextAsThePlayerSetIt) {
     Preferences::WriteFloat(Pref::Aim, 0.6f);
     Preferences::WriteInt(Pref::Sound, 2);

@@ -17,7 +17,6 @@ namespace {
 using Tutorial = TutorialHandling;
 
 constexpr float kCoverYawRange = 360;
-const Vec3 kLockedOffset{-0.1f, 0.25f, 0};
 const Vec3 kVictimOffset{-0.1f, 0.5f, 0};
 
 float LookAtBlend() {
@@ -61,8 +60,10 @@ void FreeCameraLook::Glide() {
 void FreeCameraLook::OnFrame() {
     Glide();
     if (const Ref<Object> locked = PlayerAutoTargetSight::LockedTarget()) {
-        TurnRigToward(locked->position() + kLockedOffset, LookAtBlend());
-        TiltPivotToward(locked->position() + kLockedOffset, LookAtBlend());
+        // Shots leave from the camera, which stands to one side of the rig.
+        const Vec3 point = locked->position() + lockedOffset - object().right() * CamPos.x;
+        TurnRigToward(point, LookAtBlend());
+        TiltPivotToward(point, LookAtBlend());
     } else if (Stealth::IsKilling()) {
         const Ref<Object> victim = Stealth::Instance->EnemyPosition;
         if (!victim) return;

@@ -13,6 +13,8 @@ public:
     Ref<Object> CamObj;
     Ref<Object> Target;  ///< The point it follows.
     Vec3 CamPos;         ///< Its x shifts the camera sideways, once.
+    /// Where automatic aiming puts the crosshair, from the origin of its target.
+    Vec3 lockedOffset{-0.1f, 0.25f, 0};
     float moveSpeed = 5;
     float turnSpeed = 1.5f;      ///< Degrees for each unit of look input.
     float turnsmoothing = 0.1f;  ///< Seconds; 0 for none.

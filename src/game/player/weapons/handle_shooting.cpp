@@ -239,7 +239,8 @@ void HandleShooting::HandleShake() {
         targetShake = InputHandler::Instance->Vertical == 0 ? shakeMin : shakeMovement;
     } else if (!weapon().NotAutomatic) {
         targetShake = shakeRecoil;
-        if (Clock::FrameTime() > 0) targetFov += kRecoilWidening;
+        // Only a shot narrows it again, and a held trigger may give none for long: in a dive, in slow motion.
+        if (Clock::FrameTime() > 0) targetFov = std::min(targetFov + kRecoilWidening, normalFov);
     }
     curShake = Lerp(curShake, targetShake, Clock::FrameTime() * 10);
     if (shakeCam) shakeCam->positionShakeSpeed = curShake;

@@ -77,7 +77,8 @@ bool PlayerAutoTargetSight::sightRaycasts() {
     if (!target) return false;
     const Vec3 eye = CameraRig().position();
     const auto hit = Physics::CastRay({eye, target->position() - eye + kUp}, kInfinity, excludeLayers);
-    if (!hit || hit->object != target) return false;
+    // The ray meets the head of one who kneels, and the back of one turned away.
+    if (!hit || !hit->object->IsWithin(*target)) return false;
     lastKnownPosition = target->position();
     return true;
 }

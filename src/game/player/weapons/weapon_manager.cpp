@@ -8,6 +8,7 @@
 #include "game/player/animation/animation_control.h"
 #include "game/player/animation/ik_handler_player.h"
 #include "game/player/hud/button_controller.h"
+#include "game/player/input_handler.h"
 #include "game/player/state_manager.h"
 #include "game/player/weapons/handle_shooting.h"
 
@@ -89,6 +90,8 @@ void WeaponManager::SwitchWeapon(int desiredIndex) {
 }
 
 void WeaponManager::SwitchWeaponWithTargetWeapon(WeaponReferenceBase& targetWeapon) {
+    // Another weapon has no scope button, so a scope left open could never be closed.
+    if (currentWeapon && !targetWeapon.IsScoped()) InputHandler::Instance->AbandonScope();
     if (currentWeapon) PutAway(*currentWeapon);
     Cancel(&WeaponManager::ActiveWeaponModel);
     newWeapon = &targetWeapon;

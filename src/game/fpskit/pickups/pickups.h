@@ -19,6 +19,7 @@ protected:
     void Refuse() const;
 
 private:
+    void OnStart() override;
 };
 
 /// Tops up every weapon.
@@ -26,6 +27,7 @@ class AmmoPickup final : public KitPickup {
 public:
     int ammoToAdd = 1;
 
+    void PickUpItem(Object& user) override;
     bool takenOnSight() const override { return true; }
 };
 
@@ -33,17 +35,22 @@ class HealthPickup final : public KitPickup {
 public:
     float healthToAdd = 25;
 
+    void PickUpItem(Object& user) override;
     bool takenOnSight() const override { return true; }
 };
 
 class FoodPickup final : public KitPickup {
 public:
     float hungerToRemove = 15, healthToRestore = 5;
+
+    void PickUpItem(Object& user) override;
 };
 
 class DrinkPickup final : public KitPickup {
 public:
     float thirstToRemove = 15, healthToRestore = 5;
+
+    void PickUpItem(Object& user) override;
 };
 
 /// Gives the weapon of one slot, or a magazine for it to one who has it.
@@ -51,6 +58,7 @@ class WeaponPickup final : public KitPickup {
 public:
     int weaponNumber = 0;
 
+    void PickUpItem(Object& user) override;
     Routine DestroyWeapon(float waitTime);
 
 private:
@@ -64,6 +72,8 @@ public:
     float spawnTime = 30;
 
 private:
+    void OnFrame() override;
+
     Ref<Object> gunInstance_;
     float timeLeft_ = 0;
 };

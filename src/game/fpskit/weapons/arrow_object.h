@@ -26,11 +26,12 @@ public:
     void Release();
 
 private:
+    void OnFrame() override;
+
     void Fly();
-    void Fall();
     void HitTarget(const Hit& arrowRayHit);
     void Anchor(const Hit& arrowRayHit);
-    void ReturnToPool();
+    void LeaveAnchor();
 
     Ref<Collider> hitCol;
     Ref<Object> emptyObject;  ///< Between it and a target that moves.

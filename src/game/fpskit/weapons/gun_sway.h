@@ -16,6 +16,9 @@ public:
     bool dzAiming = false;
 
 private:
+    void OnStart() override;
+    void OnFrame() override;
+
     void Lag(Vec3 targetRotation);
 
     Ref<FPSPlayer> FPSPlayerComponent;

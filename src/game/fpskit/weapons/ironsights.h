@@ -61,6 +61,9 @@ private:
         Vec3 camAngles, weapPosition, weapAngles;
     };
 
+    void OnStart() override;
+    void OnFrame() override;
+
     void ApproachTargets();
     void ChooseJolt();
     void ChooseMovingOffsets();
@@ -72,6 +75,7 @@ private:
     bool wantsZoomPose() const;
     void TakeZoomPose();
     void TakeUnzoomedPose();
+    Vec3 Drift() const;
     Vec3 UnzoomedPosition() const;
     bool wantsSprintBob() const;
     void BobByStance();

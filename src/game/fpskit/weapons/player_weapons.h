@@ -71,8 +71,12 @@ public:
     void DeactiveGrenadeButtonObj() {}
 
 private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+
     // player_weapons.cpp
-    void ReadStoredChoice();
+    void LinkRig();
     void ResetPose();
     bool takesInput() const;
     void HandleDropping();

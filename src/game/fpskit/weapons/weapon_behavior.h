@@ -6,7 +6,6 @@
 
 namespace bw {
 
-class AmmoText;
 class CameraControl;
 class FPSPlayer;
 class FPSRigidBodyWalker;
@@ -79,6 +78,10 @@ public:
     void ShowLight(bool on) const;
 
 private:
+    void OnEnabled() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+
     // weapon_behavior.cpp
     void LinkRig();
     void SetUp();
@@ -124,6 +127,7 @@ private:
     void ResolvePellets();
     void CastBlow();
     void CastBullet();
+    void CastBulletFromChest();
     void HitThroughWater(const Hit& hit, Vec3 directionArg);
     void LaunchProjectile();
     Vec3 chest() const;
@@ -168,6 +172,7 @@ private:
     void PuffAt(ParticleEmitter& smoke, Vec3 offset, bool centred) const;
     Vec3 BeforeCamera(Vec3 offset) const;
     Ref<Drawable> muzzleRendererComponent() const;
+    bool sightsCentred() const;
     void FadeMuzzle();
     void UpdateFlashlight();
     void UpdateShading();

@@ -32,6 +32,9 @@ public:
     void VerticalLook() const;
 
 private:
+    void OnStart() override;
+    void OnFrame() override;
+
     void ControlMode();
     void Toggle();
     void Suspend(bool& state, bool begins, bool ends);

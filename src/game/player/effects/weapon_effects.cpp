@@ -84,7 +84,7 @@ Vec3 UndoingScale(const Object& struck) {
 void WeaponEffects::OnStart() {
     Instance = this;
     if (!FPSPlayer::Instance) return;
-    PlayerWeaponsComponent = object().GetInTree<PlayerWeapons>();
+    PlayerWeaponsComponent = FPSPlayer::Instance->PlayerWeaponsComponent;
     FPSWalkerComponent = Camera::Main()->Get<CameraControl>()->playerObj->Get<FPSRigidBodyWalker>();
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace bw {
+
+class ExplosiveObject final : public Component {
+public:
+    float hitPoints = 100;
+
+    void ApplyDamage(float damage) { hitPoints -= damage; }
+};
+
+}  // namespace bw

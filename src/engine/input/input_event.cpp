@@ -8,7 +8,8 @@ std::string_view KeyLabel(Key key) {
     static constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
     static constexpr std::array kNames{"Enter", "Esc",   "Bksp",  "Tab",   "Space", "Up",   "Down",
                                        "Left",  "Right", "Shift", "Shift", "Ctrl",  "Ctrl", "Alt",
-                                       "Alt",   "Back",  "LMB",   "RMB",   "MMB"};
+                                       "Alt",   "F1",    "F2",    "\\",    "Ins",   "Del",  "End",
+                                       "Back",  "LMB",   "RMB",   "MMB"};
     static_assert(kNames.size() == static_cast<size_t>(Key::Count) - static_cast<size_t>(Key::Enter));
 
     if (key == Key::None) return {};

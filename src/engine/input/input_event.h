@@ -15,6 +15,7 @@ enum class Key {
     Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0,
     Enter, Escape, Backspace, Tab, Space, Up, Down, Left, Right,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    F1, F2, Backslash, Insert, Delete, End,
     Back,  ///< A phone's back key.
     MouseLeft, MouseRight, MouseMiddle,
     // clang-format on

@@ -24,6 +24,12 @@ Key KeyAt(SDL_Scancode code) {
         case SDL_SCANCODE_RCTRL: return Key::RightControl;
         case SDL_SCANCODE_LALT: return Key::LeftAlt;
         case SDL_SCANCODE_RALT: return Key::RightAlt;
+        case SDL_SCANCODE_F1: return Key::F1;
+        case SDL_SCANCODE_F2: return Key::F2;
+        case SDL_SCANCODE_BACKSLASH: return Key::Backslash;
+        case SDL_SCANCODE_INSERT: return Key::Insert;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_END: return Key::End;
         case SDL_SCANCODE_AC_BACK: return Key::Back;
         default: return Key::None;
     }

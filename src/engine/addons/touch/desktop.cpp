@@ -1,6 +1,7 @@
 #include "engine/addons/touch/desktop.h"
 
 #include "engine/addons/touch/desktop_mapping.h"
+#include "engine/addons/touch/touch_state.h"
 #include "engine/input/input.h"
 #include "engine/ui/roster.h"
 #include "engine/ui/slider.h"
@@ -15,6 +16,19 @@ void KeyBinding::OnCreate() {
 
 void KeyBinding::OnLateFrame() {
     if (hint) hint->SetActive(Input::UsingKeyboard());
+}
+
+void KeyButton::OnCreate() {
+    Roster<KeyButton>::Join(*this);
+    Use<TouchState>();
+    Use<DesktopMapping>();
+}
+
+void KeyButton::Report(bool down) {
+    if (std::exchange(down_, down) == down) return;
+    TouchState::ButtonState& state = Use<TouchState>().buttons[name_];
+    if (down && ++state.presses == 1) state.pressed = true;
+    if (!down && --state.presses == 0) state.released = true;
 }
 
 void WheelBinding::OnFrame() {

@@ -21,6 +21,26 @@ private:
     void OnLateFrame() override;
 };
 
+/// A key that stands for a named button (see TouchControls) with no place on the screen. It goes down only
+/// while a finger could reach this object.
+class KeyButton final : public Component {
+public:
+    bool worksCovered = false;  ///< It is enough that the object is shown: for a key that closes a menu.
+
+    KeyButton(std::string name, Key key) : name_(std::move(name)), key_(key) {}
+
+private:
+    friend class DesktopMapping;
+
+    void OnCreate() override;
+    void OnDisabled() override { Report(false); }
+    void Report(bool down);
+
+    std::string name_;
+    Key key_;
+    bool down_ = false;
+};
+
 /// The mouse wheel moves the Slider on this object, while a finger could.
 class WheelBinding final : public Component {
 public:

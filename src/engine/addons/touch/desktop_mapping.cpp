@@ -47,6 +47,7 @@ void DesktopMapping::ReadInput() {
     Look();
     ReleaseKeys();
     PressKeys();
+    WorkKeyButtons();
 }
 
 void DesktopMapping::FinishFrame() {
@@ -99,6 +100,17 @@ void DesktopMapping::PressKeys() {
         const PointerEvent event = EventOf(key, target);
         held_[key].Begin(target, event);
         held_[key].Tap(event);
+    }
+}
+
+void DesktopMapping::WorkKeyButtons() {
+    for (const Ref<KeyButton>& button : Roster<KeyButton>::Live()) {
+        if (!Input::Held(button->key_)) {
+            button->Report(false);
+        } else if (WentDown(button->key_)) {
+            button->Report(button->worksCovered ? Ui::Usable(button->object())
+                                                : Ui::Reachable(button->object()));
+        }
     }
 }
 

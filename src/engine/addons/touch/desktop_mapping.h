@@ -17,6 +17,7 @@ class DesktopMapping final : public Service {
     void Look();
     void ReleaseKeys();
     void PressKeys();
+    void WorkKeyButtons();
 
     std::map<Key, Press> held_;
     /// The player took the mouse back, by Escape or by leaving the window, and has not clicked since.

@@ -38,7 +38,7 @@ public:
     float movingTime = -8;  ///< When the player was last put somewhere else.
     Vec3 targetPos{1}, tempLerpPos{1}, camPos;
 
-    Vec2 offset{0.6f, 0.7f};  ///< The orbit point: to the player's right, and up.
+    Vec2 offset{-0.6f, 0.7f};  ///< The camera keeps this far to the left of the player, and above him.
     float minZoom = 1.45f, maxZoom = 10;
     float zoomDistance = 0;     ///< Wanted between orbit point and camera; 0 in first person.
     float currentDistance = 0;  ///< What walls take off it; never above 0.5.
@@ -50,6 +50,8 @@ public:
     Vec3 CameraAnglesAnim;  ///< Pitch, yaw and roll added for each 1/75 s.
     float landTime = 0.35f, landAmt = 1;
 
+    CameraControl();
+
     /// The one on the main camera, or none where there is no rig.
     static Ref<CameraControl> Main();
     static float ClampAngle(float angle, float min, float max);
@@ -57,6 +59,9 @@ public:
     float AdjustLineOfSight(Vec3 target, Vec3 direction) const;
 
 private:
+    void OnStart() override;
+    void OnFrame() override;
+
     // camera_control.cpp
     void ReadViewButton();
     void UseScope();

@@ -129,6 +129,8 @@ public:
     bool pickUpBtnState = true;  ///< Orders may be given; the first order or pickup ends that.
     bool canBackstab = false;
 
+    FPSPlayer();
+
     void ApplyDamage(float damage, Ref<Object> attacker = nullptr, bool isMeleeAttack = false);
     /// Takes a float, a Ref<Object> and a bool; throws for anything else.
     void ApplyDamageArray(std::span<const std::any> DamageArray);
@@ -143,6 +145,9 @@ public:
     Routine ActivateBulletTime(float duration);
     /// Opens or closes the kit's menu, and stops or resumes time with it.
     void ToggleMenu();
+
+    /// Takes what the use ray rests on; the pick-up button calls it.
+    void PickUpSighted();
 
     // Each shows one picture of the pick-up buttons and hides the other three.
     void QKActive() { ShowPickUpPicture(0, 0); }
@@ -161,6 +166,11 @@ public:
     void UpdateReticle(bool /*reticleType*/) {}
 
 private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnDestroyed() override;
+
     // fps_player.cpp
     void LinkRig();
     void SetUpHud();
@@ -199,8 +209,8 @@ private:
     float gotHitTimer = -1;  ///< No cry of pain before this time.
     bool bullettimefxstate = false;
     float initialFixedTime = 0;
-    float zoomStart = -2, zoomEnd = 0;
-    bool zoomStartState = false, zoomEndState = false, zoomBtnState = true;
+    float zoomStart = -2;
+    bool zoomStartState = false, zoomBtnState = true;
     bool hitMarkerState = false;
     std::optional<Hit> hit;  ///< Of the last use ray.
     bool useState = false;

@@ -93,7 +93,6 @@ public:
 
     bool jumping = false, jumpingAnims = true;
     bool jumpBtn = true;  ///< The jump button is armed.
-    bool landState = false;
     float jumpTimer = -8, landStartTime = -8;
     float airTime = 0;  ///< When he left the ground.
     float antiBunnyHopFactor = 0.35f;
@@ -107,13 +106,27 @@ public:
     float swimStartTime = 0, diveStartTime = 0;
     float holdBreathDuration = 15, drownDamage = 7;
 
+    FPSRigidBodyWalker();
+
     void CalculateFallingDamage(float distance);
+    /// Adds to his speed of climbing in the next physics step, and has him press forward in it.
+    void Lift(float metresPerSecond) { lift_ = metresPerSecond; }
+    /// Puts him elsewhere, at rest, and forgets any fall.
+    void Teleport(Vec3 position);
     /// The lowest point of the capsule, in the world.
     Vec3 feet() const;
     /// A step has just lifted him.
     bool stepping() const;
 
 private:
+    void OnEnabled() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnContactBegin(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
+    void OnContactEnd(const Contact& contact) override;
+
     // walker_stance.cpp
     void UpdateCrouch();
     void UpdateProne();
@@ -160,6 +173,7 @@ private:
     float crouchTime_ = -8, proneTime_ = -8;
     float leanVelocity_ = 0;
     float stepTime_ = -8;
+    float lift_ = 0;
     Vec3 groundNormal_ = kUp;
     float groundGap_ = 0;  ///< From the feet down to the ground, while grounded.
     bool falling_ = false;

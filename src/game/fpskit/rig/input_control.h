@@ -46,10 +46,15 @@ public:
     bool xboxDpadLeftPress = false, xboxDpadRightPress = false, xboxDpadUpPress = false,
          xboxDpadDownPress = false;
 
+    InputControl();
+
     /// The look stick's response: a square that keeps its sign, per sixtieth of a second.
     static float AccelerateInput(float input);
 
 private:
+    void OnStart() override;
+    void OnFrame() override;
+
     void ReadMovement();
     void ReadLook();
     void ReadDirectionPad();

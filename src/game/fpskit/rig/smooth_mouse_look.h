@@ -25,12 +25,17 @@ public:
     bool dzAiming = false;  ///< The weapon pivot does the turning.
     bool thirdPerson = false, tpIdleCamRotate = false;
 
+    SmoothMouseLook();
+
     /// Starts afresh from a world yaw and a pitch, without recoil.
     void Reset(float yaw, float pitch);
     /// Brings the angle into -360..360 by one turn at most, then clamps it.
     static float ClampAngle(float angle, float min, float max);
 
 private:
+    void OnStart() override;
+    void OnFrame() override;
+
     Ref<InputControl> InputComponent;
 };
 

@@ -10,6 +10,8 @@ class WeaponBehavior;
 /// A pooled cartridge case. It moves with the weapon for a moment, so that it is seen to leave it.
 class ShellEjection final : public Component {
 public:
+    int RBPoolIndex = 0;
+
     std::vector<SoundPtr> shellSounds;
 
     /// Call it once the shell has been placed and pushed.
@@ -21,7 +23,6 @@ private:
 
     void LeaveWeaponWhenDue();
 
-    int RBPoolIndex = 0;
     float startTime = 0, shellRemovalTime = 0;
     bool parentState = true, soundState = true, dzAiming = false;
 };

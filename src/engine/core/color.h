@@ -42,7 +42,9 @@ struct Rgba8 {
     constexpr bool operator==(const Rgba8&) const = default;
 
 private:
-    static constexpr std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Saturate(v) * 255 + 0.5f); }
+    static constexpr std::uint8_t Byte(float v) {
+        return static_cast<std::uint8_t>(Saturate(v) * 255 + 0.5f);
+    }
 };
 
 }  // namespace bw

@@ -58,7 +58,8 @@ struct Pose {
     }
     /// `outer` in this pose's axes: the reverse of operator*.
     Pose ToLocal(const Pose& outer) const {
-        return {Unapply(outer.position), Normalized(Inverse(rotation) * outer.rotation), Unscale(outer.scale)};
+        return {Unapply(outer.position), Normalized(Inverse(rotation) * outer.rotation),
+                Unscale(outer.scale)};
     }
     Mat4 ToMatrix() const {
         const glm::mat3 axes = glm::mat3_cast(rotation);

@@ -30,7 +30,8 @@ void Write(Level level, std::string_view line) {
     Journal& journal = TheJournal();
     const std::scoped_lock lock(journal.mutex);
     constexpr std::array kLevels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
-    journal.logger.log(kLevels.at(static_cast<size_t>(level)), spdlog::string_view_t(line.data(), line.size()));
+    journal.logger.log(kLevels.at(static_cast<size_t>(level)),
+                       spdlog::string_view_t(line.data(), line.size()));
     if (level == Level::Error) ++journal.errors;
     if (journal.listener) journal.listener(level, line);
 }

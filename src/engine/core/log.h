@@ -15,10 +15,18 @@ void Write(Level level, std::string_view line);
 /// Writes the line unless this process has written the same one this way before.
 void WriteOnce(Level level, std::string_view line);
 
-void Info(const auto&... pieces) { Write(Level::Info, Concat(pieces...)); }
-void Warning(const auto&... pieces) { Write(Level::Warning, Concat(pieces...)); }
-void WarningOnce(const auto&... pieces) { WriteOnce(Level::Warning, Concat(pieces...)); }
-void Error(const auto&... pieces) { Write(Level::Error, Concat(pieces...)); }
+void Info(const auto&... pieces) {
+    Write(Level::Info, Concat(pieces...));
+}
+void Warning(const auto&... pieces) {
+    Write(Level::Warning, Concat(pieces...));
+}
+void WarningOnce(const auto&... pieces) {
+    WriteOnce(Level::Warning, Concat(pieces...));
+}
+void Error(const auto&... pieces) {
+    Write(Level::Error, Concat(pieces...));
+}
 
 /// Errors written since the process began.
 int ErrorCount();

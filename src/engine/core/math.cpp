@@ -5,7 +5,9 @@ namespace {
 
 constexpr float kNearZero = 1e-5f;
 
-Vec3 AnyPerpendicular(Vec3 unit) { return Normalized(Cross(unit, std::abs(unit.x) < 0.9f ? kRight : kUp)); }
+Vec3 AnyPerpendicular(Vec3 unit) {
+    return Normalized(Cross(unit, std::abs(unit.x) < 0.9f ? kRight : kUp));
+}
 
 Vec3 TurnAxis(Vec3 fromUnit, Vec3 toUnit) {
     const Vec3 axis = Normalized(Cross(fromUnit, toUnit));
@@ -19,7 +21,9 @@ float Wrap(float value, float period) {
     return wrapped >= 0 && wrapped < period ? wrapped : 0;
 }
 
-float Bounce(float value, float length) { return length - std::abs(Wrap(value, 2 * length) - length); }
+float Bounce(float value, float length) {
+    return length - std::abs(Wrap(value, 2 * length) - length);
+}
 
 float WrapAngle(float degrees) {
     if (degrees > -180 && degrees <= 180) return degrees;
@@ -43,7 +47,9 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
     return turn * direction * Lerp(Length(from), Length(to), t);
 }
 
-float BlendAngle(float from, float to, float t) { return from + WrapAngle(to - from) * Saturate(t); }
+float BlendAngle(float from, float to, float t) {
+    return from + WrapAngle(to - from) * Saturate(t);
+}
 
 float MoveToward(float from, float goal, float step) {
     return std::abs(goal - from) <= step ? goal : from + Sign(goal - from) * step;
@@ -126,7 +132,9 @@ float Angle(Vec3 a, Vec3 b) {
     return Degrees(std::atan2(Length(Cross(a, b)), Dot(a, b)));
 }
 
-float AngleAbout(Vec3 a, Vec3 b, Vec3 axis) { return Angle(a, b) * Sign(Dot(axis, Cross(a, b))); }
+float AngleAbout(Vec3 a, Vec3 b, Vec3 axis) {
+    return Angle(a, b) * Sign(Dot(axis, Cross(a, b)));
+}
 
 float Angle(Quat a, Quat b) {
     const Quat turn = Inverse(a) * b;
@@ -142,7 +150,8 @@ Vec3 ToEuler(Quat rotation) {
     const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
     const glm::dvec3 right = axes[0], up = axes[1], forward = axes[2];
     const double level = std::hypot(forward.x, forward.z);
-    glm::dvec3 angles{std::atan2(-forward.y, level), std::atan2(forward.x, forward.z), std::atan2(right.y, up.y)};
+    glm::dvec3 angles{std::atan2(-forward.y, level), std::atan2(forward.x, forward.z),
+                      std::atan2(right.y, up.y)};
     if (level < 1e-5) {  // Straight up or down, where yaw and roll are the same turn.
         angles.y = std::atan2(-right.z, right.x);
         angles.z = 0;

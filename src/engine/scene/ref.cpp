@@ -31,6 +31,8 @@ Referable::~Referable() {
     Slots().free.push_back(slot_);
 }
 
-void ThrowEmptyReference() { throw EmptyReference(); }
+void ThrowEmptyReference() {
+    throw EmptyReference();
+}
 
 }  // namespace bw

@@ -47,8 +47,8 @@ public:
         generation_ = *slot_;
     }
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     /// The target, or null. Do not keep the pointer past the current frame.
     T* get() const { return slot_ && *slot_ == generation_ ? target_ : nullptr; }

@@ -27,7 +27,9 @@ public:
         /// Hands control back to the routine that awaited this one.
         struct Return : std::suspend_always {
             Return() noexcept {}
-            std::coroutine_handle<> await_suspend(Handle ended) const noexcept { return ended.promise().caller; }
+            std::coroutine_handle<> await_suspend(Handle ended) const noexcept {
+                return ended.promise().caller;
+            }
         };
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

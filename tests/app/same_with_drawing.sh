@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Usage: same_with_drawing.sh PILOT LEVEL
+# A run that draws pictures plays the same game as one that draws nothing: the last lines agree.
+pilot=$1
+level=$2
+pictures=$(mktemp -d)
+trap 'rm -rf "$pictures"' EXIT
+
+blind=$("$pilot" --level "$level" --seed 2 2>&1 | tail -n 1)
+seeing=$("$pilot" --level "$level" --seed 2 --screenshots "$pictures" 2>&1 | tail -n 1)
+if [[ $blind != "$seeing" || ! $blind =~ state ]]; then
+    echo "without drawing: $blind"
+    echo "with drawing:    $seeing"
+    exit 1
+fi
+if ! compgen -G "$pictures/*.png" >/dev/null; then
+    echo "the drawing run wrote no picture"
+    exit 1
+fi
+echo "$blind"

@@ -1,5 +1,6 @@
 #include "content/effects/emitters.h"
 
+#include "content/kit/palette.h"
 #include "engine/render/light.h"
 
 namespace bw {
@@ -136,6 +137,18 @@ void AddGlow(ParticleEmitter& emitter, float range, float intensity) {
     auto& glow = emitter.object().Add<Glow>();
     glow.emitter = emitter;
     glow.light = light;
+}
+
+Object& BuildShellBurst() {
+    constexpr float kBurstSeconds = 2;
+    Object& burst = Object::Make("ShellBurst");
+    for (ParticleEmitter* emitter : {&AddFlash(burst, "Flash", 3, 2.4f, 0.15f),
+                                     &AddPuffs(burst, "Dust", 8, Palette::kEarth.WithAlpha(0.6f), 1.1f, 1.2f),
+                                     &AddChips(burst, "Clods", 14, Palette::kEarth, 0.14f, 7)}) {
+        emitter->playsWhenEnabled = true;
+    }
+    Destroy(burst, kBurstSeconds);
+    return burst;
 }
 
 }  // namespace bw

@@ -20,6 +20,8 @@ ParticleEmitter& AddSparks(Object& parent, std::string name, int count, float sp
 ParticleEmitter& AddFlash(Object& parent, std::string name, int count, float size, float seconds);
 /// One streak that flies straight along the object's forward.
 ParticleEmitter& AddTracer(Object& parent, std::string name);
+/// A shell's burst on the ground: flash, dust and clods. It ends itself.
+Object& BuildShellBurst();
 /// A light that shines while the emitter on the same object has particles.
 void AddGlow(ParticleEmitter& emitter, float range, float intensity);
 

@@ -72,6 +72,21 @@ void AddSlowMotionSounds(Object& owner) {
     sounds.Out = add("Out", Sfx::SlowMotionOut);
 }
 
+/// Shells pass through every trigger but their targets', and through the solid hulls of tanks, so that
+/// they strike the tanks' triggers. An enemy's shell passes its own side.
+void SetShellRules() {
+    constexpr LayerMask kShellMeets = LayerMask::Of(
+        {Layer::Default, Layer::Scenery, Layer::TankPart, Layer::ObjectiveModel, Layer::EnemySoldier});
+    constexpr LayerMask kEnemyShellMeets =
+        LayerMask::Of({Layer::Default, Layer::Scenery, Layer::PlayerSide, Layer::TankBody});
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        Physics::SetLayersMeet(Layer::Shell, layer, kShellMeets.Has(layer));
+        Physics::SetLayersMeet(Layer::EnemyShell, layer, kEnemyShellMeets.Has(layer));
+    }
+    // A rocket strikes a tank's trigger; its solid hull would set the rocket off beside it.
+    Physics::SetLayersMeet(Layer::Rocket, Layer::TankBody, false);
+}
+
 /// Casings meet only the ground, and sensors have no business with each other, rockets or scenery.
 void SetLayerRules() {
     for (int layer = 0; layer < kLayerCount; ++layer) {
@@ -80,6 +95,7 @@ void SetLayerRules() {
     Physics::SetLayersMeet(Layer::Sensor, Layer::Rocket, false);
     Physics::SetLayersMeet(Layer::Sensor, Layer::Sensor, false);
     Physics::SetLayersMeet(Layer::Sensor, Layer::Scenery, false);
+    SetShellRules();
 }
 
 }  // namespace

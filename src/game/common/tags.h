@@ -12,6 +12,9 @@ inline constexpr std::string_view BoundaryCollider = "BoundaryCollider";
 inline constexpr std::string_view SurvalianceCamera = "SurvalianceCamera";
 inline constexpr std::string_view Tank = "Tank";
 inline constexpr std::string_view Flak88 = "Flak88";
+// Tank models, which say how wheels and tracks sit.
+inline constexpr std::string_view RussianTank = "RussianTank";
+inline constexpr std::string_view EnemyRussianTank = "EnemyRussianTank";
 
 // Surfaces, which choose the effect and the mark of an impact.
 inline constexpr std::string_view Stone = "Stone";

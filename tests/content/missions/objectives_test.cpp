@@ -156,6 +156,12 @@ TEST_F(Objectives, TheLoaderRefusesWhatCouldNotBeFinished) {
         {"objective = [{ kind = 'cameras', TEXT }]", "3: there are no \"cameras\""},
         {gunners + "turrets = [{ at = [0, 0], optional = true }]", "3: there are no \"turrets\""},
         {gunners + "turrets = [{ at = [0, 0], kind = 'heavy' }]", "4: nothing can wreck this gun"},
+        {"objective = [{ kind = 'tanks', TEXT, tanks = [{ at = [0, 9], patrol = [[0, 9], [6, 9]] }] }]",
+         "3: a tank turns for the next point"},
+        {"objective = [{ kind = 'tanks', TEXT, tanks = [{ at = [0, 9], patrol = [[0, 9]] }] }]",
+         "3: a tank needs a loop"},
+        {"turrets = [{ at = [0, 0] }]\nobjective = [{ kind = 'gunners', TEXT },\n{ kind = 'tanks', TEXT }]",
+         "5: a rocket that wrecks a tank"},
         {"cameras = [{ at = [0, 9] }]\nobjective = [{ kind = 'cameras', TEXT }, " + chain +
              "{ kind = 'tanker', at = [9, 9] }, " + reach + "]",
          "5: a \"tanker\" step would be counted"},

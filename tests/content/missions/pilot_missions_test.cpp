@@ -65,6 +65,11 @@ objective = [{ kind = 'gunners', TEXT }])",
 pickups = [{ kind = 'weapon', gun = 'rocket-launcher', at = [10, -46] }]
 turrets = [{ kind = 'heavy', at = [[0, 20], [40, 40]], face = 'south', range = 40 }]
 objective = [{ kind = 'gunners', TEXT }])"},
+    {"TanksWithRockets", "00 01 11", R"(
+pickups = [{ kind = 'weapon', gun = 'rocket-launcher', at = [4, -46] }]
+squad = [{ soldiers = [{ at = [-30, 20], face = 'south' }] }]
+objective = [{ kind = 'tanks', tanks = [{ at = [20, 30], patrol = [[20, 30], [-20, 30], [-20, 45]] },
+    { at = [-30, 40], face = 'east', halts = true, patrol = [[-30, 40], [30, 40]] }], TEXT }, { kind = 'kill', TEXT }])"},
     {"WavesWithTheDog", "0 1", R"(
 dog = true
 pickups = [{ kind = 'health', at = [4, -52] }]

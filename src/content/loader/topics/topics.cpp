@@ -34,8 +34,8 @@ constexpr Word<PlayerKind*> kPlayerKinds[] = {
 };
 
 constexpr Word<ObjectiveKind*> kObjectiveKinds[] = {
-    {"kill", Kill},       {"gunners", Gunners}, {"cameras", AllCameras},  {"eggs", Eggs},
-    {"tankers", Tankers}, {"waves", Waves},     {"chain", ChainOfPoints},
+    {"kill", Kill},       {"gunners", Gunners},  {"cameras", AllCameras}, {"eggs", Eggs},
+    {"tankers", Tankers}, {"tanks", EnemyTanks}, {"waves", Waves},        {"chain", ChainOfPoints},
 };
 
 }  // namespace

@@ -47,7 +47,34 @@ private:
     Ref<Label> text() const override { return readout; }
 };
 
+/// Ticks the tanks' line off once the last is gone.
+class TankTally final : public ObjectiveCounter {
+public:
+    Ref<Object> line;
+    bool alone = true;
+
+private:
+    void OnFrame() override {
+        while (Counter > std::max(EnemyTankCount::TankCount, 0)) CountOne();
+        EnemyTankCount& tanks = *Get<EnemyTankCount>();
+        // Only one of the two may end the level.
+        alone ? Cancel(&ObjectiveCounter::LevelComplete) : tanks.Cancel(&EnemyTankCount::GameComplete);
+    }
+    Object& entry() const override { return *line; }
+    Ref<Label> text() const override { return nullptr; }
+};
+
 }  // namespace
+
+Label& TrackTanks(ObjectivePanel& panel, EnemyTankCount& counter) {
+    const ObjectivePanel::Line line = panel.AddLine("", ObjectivePanel::TickPlace::Second);
+    auto& tally = counter.object().Add<TankTally>();
+    tally.line = line.entry;
+    tally.Counter = counter.object().childCount();
+    counter.TextObj = panel.AddReadout(Icon::Tank).object();
+    panel.Await(tally);
+    return *line.text;
+}
 
 Label& TrackWaves(ObjectivePanel& panel, WaveMission& mission) {
     const ObjectivePanel::Line line = panel.AddLine("", ObjectivePanel::TickPlace::First);
@@ -71,6 +98,10 @@ void AwaitOtherLines(TankerCount& counter) {
     counter.object().AddChild(
         "OtherObjectives");  // One more, which no shot reaches, keeps the count above 0.
     counter.Get<TankerTally>()->alone = false;
+}
+
+void AwaitOtherLines(EnemyTankCount& counter) {
+    counter.Get<TankTally>()->alone = false;
 }
 
 }  // namespace bw

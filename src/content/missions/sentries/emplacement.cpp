@@ -27,7 +27,6 @@ using Kind = EmplacementSettings::Kind;
 
 constexpr float kViewHalfAngle = 75;
 constexpr float kGunnerChestHeight = 1.38f;
-constexpr float kBurstSeconds = 2;
 
 /// What differs between the light gun and the heavy one.
 struct Calibre {
@@ -93,17 +92,6 @@ RagdollEnable& AddGunner(Object& pivot, Vec3 place, int layer) {
     RagdollEnable& ragdoll = AddRagdoll(gunner, AddPerson(gunner, Look::Rifleman), kGunnerChestHeight);
     ragdoll.HUD = gunner.AddChild("Markers");
     return ragdoll;
-}
-
-Object& BuildShellBurst() {
-    Object& burst = Object::Make("ShellBurst");
-    for (ParticleEmitter* emitter : {&AddFlash(burst, "Flash", 3, 2.4f, 0.15f),
-                                     &AddPuffs(burst, "Dust", 8, Palette::kEarth.WithAlpha(0.6f), 1.1f, 1.2f),
-                                     &AddChips(burst, "Clods", 14, Palette::kEarth, 0.14f, 7)}) {
-        emitter->playsWhenEnabled = true;
-    }
-    Destroy(burst, kBurstSeconds);
-    return burst;
 }
 
 Turret& AddTurret(Object& mount, const Calibre& calibre, float range) {

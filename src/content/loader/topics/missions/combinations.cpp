@@ -47,6 +47,17 @@ void CheckTankerSteps(const Value& file) {
     }
 }
 
+/// A rocket that wrecks a tank also counts it among the gunners, and a bomb wrecks one without counting it.
+void CheckTanks(const Value& file) {
+    const std::optional<Value> tanks = FindEntry(file["objective"], "kind", "tanks");
+    if (!tanks) return;
+    if (FindEntry(file["objective"], "kind", "gunners"))
+        tanks->Fail("a rocket that wrecks a tank would count it among the \"gunners\" too");
+    const std::optional<Value> chain = FindEntry(file["objective"], "kind", "chain");
+    if (chain && FindEntry((*chain)["steps"], "kind", "bomb"))
+        tanks->Fail("a bomb would wreck a tank without counting it");
+}
+
 }  // namespace
 
 void CheckObjectives(const Value& file) {
@@ -54,6 +65,7 @@ void CheckObjectives(const Value& file) {
     CheckWaves(file);
     CheckHeavyGuns(file);
     CheckTankerSteps(file);
+    CheckTanks(file);
 }
 
 }  // namespace bw::Topics

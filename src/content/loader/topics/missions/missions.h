@@ -12,6 +12,7 @@ ObjectiveKind Gunners;
 ObjectiveKind AllCameras;
 ObjectiveKind Eggs;
 ObjectiveKind Tankers;
+ObjectiveKind EnemyTanks;
 ObjectiveKind Waves;
 ObjectiveKind ChainOfPoints;
 

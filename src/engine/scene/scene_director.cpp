@@ -48,6 +48,7 @@ std::function<void()> SceneDirector::Advance() {
     currentIndex_ = pending_->index;
     currentName_ = scenes_[currentIndex_].name;
     pending_.reset();
+    Log::Info("scene \"", currentName_, "\"");
     return scenes_[currentIndex_].build;
 }
 

@@ -1,6 +1,7 @@
 #include "game/level/game_over_and_complete_handler.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "game/common/selected_level.h"
 #include "game/common/show.h"
@@ -37,6 +38,7 @@ void GameOverAndCompleteHandler::GameCompleteFunc() {
 
 void GameOverAndCompleteHandler::End(Ending ending, Ref<Object> panel) {
     ending_ = ending;
+    Log::Info("level ", SelectedLevel(), ending == Ending::Won ? ": complete" : ": lost");
     Audio::SetVolume(0);
     DisableObj();
     if (panel) Show(panel->parent(), true);

@@ -1,10 +1,12 @@
 #include "pilot/pilot.h"
 
 #include "pilot/on_foot/infantry.h"
+#include "pilot/on_foot/lessons.h"
 
 namespace bw {
 
 void Pilot::LearnToFight() {
+    Learn(std::make_unique<Lessons>());
     Learn(std::make_unique<Infantry>());
 }
 

@@ -22,9 +22,15 @@ const Vec2 kPanelPlace{0, -72};
 const Vec2 kFirstReadout{176, -60};
 const Vec2 kReadoutSize{116, 36};
 
-/// Hides the panel once the player has had time to read it.
+/// Hides the panel once the player has had time to read it, and at once when it has no lines but its title.
 class Briefing final : public Component {
-    void OnStart() override { Schedule(&Briefing::End, kBriefingSeconds); }
+    void OnStart() override {
+        if (object().child(0).childCount() > 1) {
+            Schedule(&Briefing::End, kBriefingSeconds);
+        } else {
+            End();
+        }
+    }
     void End() { object().SetActive(false); }
 };
 

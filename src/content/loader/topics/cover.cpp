@@ -33,8 +33,9 @@ void Cover(LevelBuild& level, const Value& value) {
                 standing.length > 0 ? standing.length : entry["length"].Positive(CoverShape{}.length);
             if (length < kShortest || length > kLongest)
                 entry.Fail("a cover must be from 1.5 to 20 metres long");
-            const Object& cover = level.Put(BuildCover(kind, length), standing.position, standing.yaw);
+            Object& cover = level.Put(BuildCover(kind, length), standing.position, standing.yaw);
             const CoverPosition& offer = *cover.Get<CoverPosition>();
+            level.Name(entry, cover);
             MarkSlots(level, entry, offer);
             level.hud.push_back(offer.PlayerCover);
         }

@@ -18,6 +18,7 @@ constexpr Word<Topic*> kTopics[] = {
     {"ambushes", Ambushes},
     {"spawners", Spawners},
     {"dog", Dog},
+    {"tutorial", Tutorial},
     {"", Turrets},
     {"", Cameras},
     // Whatever an objective can name comes before this.

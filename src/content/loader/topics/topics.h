@@ -20,6 +20,7 @@ Topic Squads;
 Topic Ambushes;
 Topic Spawners;
 Topic Objectives;
+Topic Tutorial;
 Topic TimeLimit;
 Topic PauseMenu;
 Topic Story;

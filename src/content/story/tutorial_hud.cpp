@@ -14,7 +14,7 @@ using namespace Widgets;
 
 /// Over the controls, and under the briefing.
 constexpr int kTutorialOrder = 6;
-constexpr float kHandSize = 68;
+constexpr float kHandSize = 62;
 /// From the rim of the control to the tip of the finger.
 constexpr float kHandGap = 4;
 constexpr float kPulseSeconds = 0.9f;
@@ -23,7 +23,8 @@ constexpr float kBobSeconds = 0.8f;
 constexpr float kBob = 10;
 constexpr float kPromptTextSize = 28;
 
-/// Keeps a hand beside a control, with its finger on the control's rim, wherever the screen puts it.
+/// Keeps a hand beside a control, with its finger on the control's rim, wherever the screen puts it. Once the
+/// control has come and gone again, the hand has nothing more to show, and is no longer drawn.
 class PointAt final : public Component {
 public:
     PointAt(Ref<Object> control, Vec2 from) : control_(std::move(control)), from_(Normalized(from)) {}
@@ -34,10 +35,18 @@ private:
         object().SetLocalEuler({0, 0, Degrees(std::atan2(from_.x, -from_.y))});
     }
 
+    void OnEnabled() override {
+        came_ = false;
+        object().Get<Image>()->SetEnabled(true);
+    }
+
     void OnLateFrame() override {
         const std::optional<Rect> target = control_ ? Ui::ScreenRect(*control_) : std::nullopt;
         const Ref<Object> parent = object().parent();
         if (!target || !parent) return;
+        const bool there = control_->activeInScene();
+        came_ = came_ || there;
+        if (came_ && !there) object().Get<Image>()->SetEnabled(false);
         const Vec2 center = Ui::ToElement(*parent, target->center());
         const float reach = Ui::SizeOf(*control_).x / 2 + kHandGap + kHandSize / 2;
         object().Get<Placement>()->offset = center + from_ * reach;
@@ -45,6 +54,7 @@ private:
 
     Ref<Object> control_;
     Vec2 from_;
+    bool came_ = false;
 };
 
 /// Where each step's hand points, and from which side it comes.

@@ -51,6 +51,7 @@ TEST_F(LevelLoader, NamesTheLineOfAFaultStoresNothingAndReturnsToTheMenu) {
         {"[[objective]]\nkind = 'kill'\ntext = 'ok'", "3: there is nobody to kill"},
         {"story = { briefing = [{ speaker = 'hart' }] }", "3: the briefing of level 3 has 3 lines"},
         {"story = { cutscene = [{ seconds = 2 }] }\ntypo = 1", "4: unknown key \"typo\""},
+        {"tutorial = { stealth_attack = 'x' }", "3: only level 1 has the tutorial"},
     };
     for (const auto& [text, fault] : cases) {
         SCOPED_TRACE(text);

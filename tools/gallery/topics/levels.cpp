@@ -6,9 +6,12 @@
 #include "gallery/catalogue.h"
 #include "gallery/plan.h"
 #include "game/common/preference_keys.h"
+#include "game/common/selected_level.h"
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/level/story/dialogue_handling.h"
 #include "game/level/story/dialogue_keys.h"
+#include "game/level/story/tutorial_handling.h"
+#include "game/level/story/type_writer_effect.h"
 #include "pilot/opening.h"
 #include "pilot/pilot.h"
 
@@ -55,6 +58,37 @@ Bitmap ShootFight(Studio& studio, int level) {
         studio.PlayFrames(1);
     }
     return studio.Shoot();
+}
+
+/// A picture of each step of the tutorial, a moment after its instruction is typed out, as the pilot goes
+/// through it.
+Bitmap ShootLessons(Studio& studio, int level) {
+    constexpr int kSettleFrames = kSecond / 2;
+    constexpr int kLongest = 240 * kSecond;
+    studio.PreferSize({854, 480});
+    Opening::ToPlay(Load(studio, level));
+    Pilot pilot;
+    pilot.LearnToFight();
+    std::vector<Bitmap> pictures;
+    std::string shot;
+    int typedFor = 0;
+    for (int frame = 0; frame < kLongest && GameOverAndCompleteHandler::Instance->ending() ==
+                                                GameOverAndCompleteHandler::Ending::None;
+         ++frame) {
+        pilot.Act();
+        studio.PlayFrames(1);
+        const Ref<TutorialHandling> tutorial = TutorialHandling::Instance;
+        const Ref<TypeWriterEffect> typewriter =
+            tutorial && tutorial->TextObj ? tutorial->TextObj->Get<TypeWriterEffect>() : nullptr;
+        if (!typewriter || typewriter->fullText.empty() || typewriter->currentText != typewriter->fullText) {
+            typedFor = 0;
+        } else if (++typedFor == kSettleFrames && typewriter->fullText != shot) {
+            shot = typewriter->fullText;
+            pictures.push_back(studio.Shoot());
+        }
+    }
+    if (pictures.empty()) throw std::runtime_error(Concat("Level ", level, " has no tutorial."));
+    return Sheet(pictures, 3);
 }
 
 Bitmap ShootLevelPlan(Studio& studio, int level) {
@@ -122,6 +156,8 @@ const Topic kLevels([](Catalogue& catalogue) {
         {"/briefing", ShootBriefing},
         {"/won", ShootEnding<&GameOverAndCompleteHandler::GameCompleteFunc>},
         {"/lost", ShootEnding<&GameOverAndCompleteHandler::GameOverFunc>}};
+    catalogue.Add(Concat("level/", kTutorialLevel, "/lessons"),
+                  [](Studio& studio) { return ShootLessons(studio, kTutorialLevel); });
     for (int level = 1; level <= kLevelCount; ++level) {
         for (const auto& [suffix, shoot] : views) {
             catalogue.Add(Concat("level/", level, suffix),

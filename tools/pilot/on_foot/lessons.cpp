@@ -54,7 +54,8 @@ std::vector<Ref<Object>> PointedControls() {
         const Object& hand = image->object();
         const Ref<Canvas> canvas = hand.GetUpward<Canvas>();
         const std::optional<Rect> box = Ui::ScreenRect(hand);
-        if (!hand.name().starts_with("Hand") || !canvas || !box || !Ui::Shown(hand)) continue;
+        if (!hand.name().starts_with("Hand") || !canvas || !box || !image->enabled() || !Ui::Shown(hand))
+            continue;
         const Vec3 finger = hand.rotation() * kUp;
         const float reach = (Ui::SizeOf(hand).y / 2 + kFingerGap) * canvas->scale();
         const Ref<Object> control = Ui::ReceiverAt(box->center() + Vec2{finger.x, finger.y} * reach);

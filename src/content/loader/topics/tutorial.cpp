@@ -1,3 +1,4 @@
+#include "content/level/guide.h"
 #include "content/loader/topics/topics.h"
 #include "content/story/tutorial_hud.h"
 #include "engine/core/strings.h"
@@ -40,6 +41,14 @@ void Tutorial(LevelBuild& level, const Value& value) {
     tutorial.EnemyForMeeleAttack = TakeForStep(level, value["melee_attack"]);
     tutorial.CoverObj = TakeForStep(level, value["cover"]);
     tutorial.Friendly = level.Find("ally");
+
+    // Each shows once its step has woken it.
+    BuildGuide({{tutorial.CoverObj},
+                {tutorial.EnemyForDogAttack},
+                {tutorial.EnemyForStealthAttack},
+                {tutorial.EnemyForMeeleAttack}},
+               *level.player.root)
+        .SetParent(level.root);
 
     const Ref<Object> dogButton = dog ? level.player.controls->FindDescendant("Dog") : nullptr;
     Object& canvas = BuildTutorialHud(tutorial, level.player.onFoot->hud, dogButton);

@@ -2,12 +2,14 @@
 
 #include "pilot/on_foot/infantry.h"
 #include "pilot/on_foot/lessons.h"
+#include "pilot/vehicles/tank_commander.h"
 
 namespace bw {
 
 void Pilot::LearnToFight() {
     Learn(std::make_unique<Lessons>());
     Learn(std::make_unique<Infantry>());
+    Learn(std::make_unique<TankCommander>());
 }
 
 void Pilot::Act() {

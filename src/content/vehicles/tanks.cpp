@@ -24,7 +24,6 @@
 namespace bw {
 namespace {
 
-constexpr float kShellMass = 8;
 constexpr float kShellSpeed = 110;  ///< Metres a second.
 constexpr float kShellSeconds = 4;
 constexpr float kEnemyReload = 3;     ///< Seconds.

@@ -19,6 +19,8 @@ struct EnemyTankSettings {
 /// layer is what shells and rockets strike. It has an objective's markers.
 Object& BuildEnemyTank(const EnemyTankSettings& settings);
 
+inline constexpr float kShellMass = 8;
+
 /// A shell in flight, which ends itself.
 Object& BuildEnemyShell();
 Object& BuildPlayerShell();

@@ -32,6 +32,7 @@ constexpr Word<Topic*> kTopics[] = {
 
 constexpr Word<PlayerKind*> kPlayerKinds[] = {
     {"on-foot", OnFoot},
+    {"tank", InTank},
 };
 
 constexpr Word<ObjectiveKind*> kObjectiveKinds[] = {

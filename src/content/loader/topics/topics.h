@@ -30,6 +30,7 @@ Topic Endings;
 using PlayerKind = LevelPlayer(LevelBuild& level, const Value& entry);
 
 PlayerKind OnFoot;
+PlayerKind InTank;
 
 /// Builds one kind of [[objective]], with its line on the panel and its marker.
 using ObjectiveKind = void(LevelBuild& level, const Value& entry);

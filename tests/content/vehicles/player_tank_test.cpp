@@ -1,0 +1,110 @@
+#include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
+#include "game/level/objectives/objective_counters.h"
+#include "game/player/movement/player_control.h"
+#include "game/vehicles/tanks/tanks_manager.h"
+#include "support/level_test.h"
+
+namespace bw {
+namespace {
+
+/// The tank faces north with a kerb 0.3 m high across its way, 14 m ahead.
+class PlayerTank : public LevelTest {
+protected:
+    void Begin(const std::string& more = "") {
+        Enter(20,
+              "area = [[-40, -40], [40, 40]]\nplayer = { kind = 'tank', at = [0, -30] }\n"
+              "scenery = [{ kind = 'platform', at = [0, 14], size = [60, 0.3, 60] }]\n" +
+                  more);
+        tank = TanksManager::Instance->PlayerTank;
+    }
+
+    struct Drive {
+        float travelled = 0;
+        float turned = 0;       ///< Degrees of heading, to the right.
+        float worstTilt = 0;    ///< Degrees from upright.
+        float worstWobble = 0;  ///< The fastest it rocked about a level axis, in degrees a second.
+    };
+
+    /// Plays with the stick held by keys or a thumb, and measures the drive.
+    Drive Hold(Vec2 stick, float seconds, bool keys) {
+        const Vec3 start = tank->position();
+        const float heading = tank->euler().y;
+        Drive drive;
+        const auto press = [](Key key, bool down) { Input::Post(KeyEvent{key, down}); };
+        if (keys) {
+            if (stick.y > 0) press(Key::W, true);
+            if (stick.x > 0) press(Key::D, true);
+        } else {
+            hands.Steer(stick);
+        }
+        for (int frame = 0; frame < Round(seconds * 30); ++frame) {
+            Step();
+            drive.worstTilt = std::max(drive.worstTilt, Angle(tank->up(), kUp));
+            const Vec3 spin = tank->Get<RigidBody>()->angularVelocity();
+            drive.worstWobble = std::max(drive.worstWobble, Degrees(Length(Vec3{spin.x, 0, spin.z})));
+        }
+        if (keys) {
+            press(Key::W, false);
+            press(Key::D, false);
+        } else {
+            hands.Steer({});
+        }
+        drive.travelled = Distance(Flat(tank->position()), Flat(start));
+        drive.turned = WrapAngle(tank->euler().y - heading);
+        return drive;
+    }
+
+    Ref<Object> tank;
+};
+
+TEST_F(PlayerTank, DrivesOverAKerbTurnsAndBrakesByKeysAndByThumbWithoutTipping) {
+    Begin();
+    const Vec3 start = tank->position();
+    for (const bool keys : {true, false}) {
+        SCOPED_TRACE(keys ? "keys" : "thumb");
+        tank->Place(start, {});  // Back for the second run.
+        Play(1);
+        const float groundHeight = tank->position().y;
+        const Drive ahead = Hold({keys ? 0 : 0.03f, 1}, 9, keys);
+        EXPECT_GT(ahead.travelled, 15);
+        EXPECT_NEAR(tank->position().y, groundHeight + 0.3f, 0.08f);  // Up on the kerb.
+        EXPECT_LT(ahead.worstTilt, 12);
+        EXPECT_LT(ahead.worstWobble, 60);
+
+        const Drive turn = Hold({1, 1}, 3, keys);
+        EXPECT_GT(std::abs(turn.turned), 8);
+        EXPECT_LT(turn.worstTilt, 12);
+
+        Play(3);
+        EXPECT_LT(Length(tank->Get<RigidBody>()->velocity()), 0.3f);
+        const Vec3 still = tank->position();
+        Play(1);
+        EXPECT_LT(Distance(tank->position(), still), 0.05f);  // At rest, and not creeping or shaking.
+    }
+}
+
+TEST_F(PlayerTank, StopsWhenTheStickIsStraightAndCarriesThePlayersRecord) {
+    Begin();
+    const Drive straight = Hold({0, 1}, 3, false);
+    EXPECT_LT(straight.travelled, 0.5f);
+    ASSERT_TRUE(PlayerControl::Instance);
+    EXPECT_TRUE(PlayerControl::Instance->Car);
+    EXPECT_EQ(PlayerControl::Instance->object().parent(), tank.get());
+}
+
+TEST_F(PlayerTank, WrecksAndCountsOnceTheEnemyTankThatItRams) {
+    Begin(
+        "objective = [{ kind = 'tanks', text = 'play', tanks = [\n"
+        "{ at = [0, -21], face = 'east', halts = true, patrol = [[0, -21], [30, -21]] }, { at = [30, 30], "
+        "patrol = [[30, 30], [30, 0]] }] }]");
+    const Ref<EnemyTankCount> count = EnemyTankCount::Instance;
+    const Ref<Object> rammed = count->object().child(0);
+    Hold({0.03f, 1}, 4, false);
+    EXPECT_FALSE(rammed);
+    EXPECT_EQ(EnemyTankCount::TankCount, 1);
+    EXPECT_TRUE(tank);
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,95 @@
+#include "pilot/vehicles/tank_commander.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/image.h"
+#include "game/common/layers.h"
+#include "game/vehicles/pellam_camera.h"
+#include "game/vehicles/tanks/cannon.h"
+#include "game/vehicles/tanks/tank_controller.h"
+#include "game/vehicles/tanks/tank_hud.h"
+#include "game/vehicles/tanks/tanks_manager.h"
+
+namespace bw {
+namespace {
+
+/// The enemy's turrets wake within 70 m. He fires from beyond that, and closes in until he is in range.
+constexpr float kKeepOff = 78;
+constexpr float kCloseIn = 105;
+constexpr float kFastestSwing = 240;  ///< Degrees a second, as a thumb drags.
+constexpr float kGain = 0.5f;
+/// A thumb is never quite straight, and the drive brakes while either axis is exactly 0.
+constexpr float kThumbDrift = 0.03f;
+
+Object& Tank() {
+    return *TanksManager::Instance->PlayerTank;
+}
+
+Ref<Object> NearestEnemy() {
+    Ref<Object> nearest;
+    for (const Ref<EnemyTankController>& enemy : FindAll<EnemyTankController>()) {
+        Object& tank = enemy->object();
+        if (tank.layer() == Layer::Sensor) continue;
+        if (!nearest ||
+            Distance(tank.position(), Tank().position()) < Distance(nearest->position(), Tank().position())) {
+            nearest = tank;
+        }
+    }
+    return nearest;
+}
+
+/// Drags the orbit so that the middle of the view falls on `point`. The view's ray passes through the point
+/// its height above the tank, whatever the angles.
+void AimAt(Hands& hands, Vec3 point) {
+    const PellamCamera& orbit = *PellamCamera::Instance;
+    const Vec3 pivot = Tank().position() + orbit.object().up() * orbit.heightOffset;
+    const Vec3 wanted = ToEuler(LookAlong(point - pivot));
+    const Vec2 miss{WrapAngle(wanted.y - orbit.x), WrapAngle(orbit.y - wanted.x)};
+    const float most = kFastestSwing * Clock::RealFrameTime();
+    hands.Look(glm::clamp(miss * kGain, -most, most));
+}
+
+bool BarrelOn(const Object& enemy) {
+    const Object& muzzle = *FireScript::Instance->bulletSpawnPosition;
+    const auto hit =
+        Physics::CastRay({muzzle.position(), muzzle.forward()}, kInfinity,
+                         LayerMask::AllBut({Layer::Sensor, Layer::PlayerSide, Layer::PlayerModel}));
+    return hit && hit->object->IsWithin(enemy);
+}
+
+bool Loaded() {
+    return !FireScript::Instance->coolingdown && CooldownImage::Instance->cooldownimage->fill() == 0;
+}
+
+}  // namespace
+
+bool TankCommander::Play(Hands& hands) {
+    if (!TanksManager::Instance || !TanksManager::Instance->PlayerTank || !hands.Find("Stick")) return false;
+    const Ref<Object> enemy = NearestEnemy();
+    if (!enemy) return true;
+
+    const Vec3 target = enemy->position() + kUp * 1.4f;
+    AimAt(hands, target);
+    const float range = Distance(Flat(enemy->position()), Flat(Tank().position()));
+    if (range < kKeepOff) {
+        Drive(hands, enemy->position(), true);
+    } else if (range > kCloseIn || !BarrelOn(*enemy)) {
+        Drive(hands, enemy->position(), false);
+    }
+    if (Loaded() && BarrelOn(*enemy)) hands.Tap("Fire");
+    return true;
+}
+
+/// Pushes the stick, in the view's frame, toward the next point of the way there; backing off keeps the
+/// hull facing the enemy.
+void TankCommander::Drive(Hands& hands, Vec3 goal, bool backOff) {
+    const Object& view = PellamCamera::Instance->object();
+    const Vec3 next = backOff ? goal : wayfinder_.NextPoint(Tank().position(), goal);
+    const Vec3 way = Inverse(LookAlong(Flat(view.forward()))) * Normalized(Flat(next - Tank().position()));
+    Vec2 stick = backOff ? Vec2{kThumbDrift, -1} : Vec2{way.x, way.z};
+    if (std::abs(stick.x) < kThumbDrift) stick.x = kThumbDrift;
+    if (std::abs(stick.y) < kThumbDrift) stick.y = kThumbDrift;
+    hands.Steer(stick);
+}
+
+}  // namespace bw

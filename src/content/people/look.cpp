@@ -32,9 +32,10 @@ MeshPtr BuildPerson(const Outfit& outfit) {
 
 }  // namespace
 
-MeshPtr PersonMesh(Look look) {
-    static MeshCache<Look> cache;
-    return cache.Get(look, [&] { return BuildPerson(OutfitOf(look)); });
+MeshPtr PersonMesh(Look look, int variant) {
+    static MeshCache<std::pair<Look, int>> cache;
+    variant = look == Look::Hostage ? variant % kHostageVariants : 0;
+    return cache.Get({look, variant}, [&] { return BuildPerson(OutfitOf(look, variant)); });
 }
 
 }  // namespace bw

@@ -5,7 +5,7 @@
 
 namespace bw {
 
-Person AddPerson(Object& root, Look look) {
+Person AddPerson(Object& root, Look look, int variant) {
     Object& body = root.AddChild("Body");
     const std::vector<Object*> bones = HumanSkeleton()->MakeBones(body);
     const auto addGrip = [&](const char* name, float side) {
@@ -14,7 +14,7 @@ Person AddPerson(Object& root, Look look) {
     };
     const Person person{
         &body, {bones.begin(), bones.end()}, addGrip("RightGrip", 1), addGrip("LeftGrip", -1)};
-    body.Add<SkinnedModel>(PersonMesh(look)).Bind(person.bones);
+    body.Add<SkinnedModel>(PersonMesh(look, variant)).Bind(person.bones);
     return person;
 }
 

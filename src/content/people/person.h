@@ -21,7 +21,8 @@ struct Person {
 };
 
 /// Adds a body, at rest, as the last child of `root`. Whatever plays its clips goes on `root` or on the body.
-Person AddPerson(Object& root, Look look);
+/// `variant` is that of PersonMesh.
+Person AddPerson(Object& root, Look look, int variant = 0);
 
 /// Adds a gun's model as a child of `grip`, named by its identifier.
 Object& AddGun(Object& grip, Gun gun);

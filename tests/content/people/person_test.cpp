@@ -36,5 +36,19 @@ TEST_F(People, EveryLookStandsOnTheGroundWithEachVertexOnBonesNearIt) {
     }
 }
 
+TEST_F(People, HostagesHeldTogetherDifferWhileSoldiersKeepOneUniform) {
+    const auto colours = [](Look look, int variant) {
+        std::vector<Rgba8> colours;
+        for (const Vertex& vertex : PersonMesh(look, variant)->vertices) colours.push_back(vertex.color);
+        return colours;
+    };
+    for (int one = 0; one < kHostageVariants; ++one) {
+        for (int other = one + 1; other < kHostageVariants; ++other)
+            EXPECT_NE(colours(Look::Hostage, one), colours(Look::Hostage, other)) << one << " and " << other;
+    }
+    EXPECT_EQ(colours(Look::Hostage, kHostageVariants), colours(Look::Hostage, 0));
+    EXPECT_EQ(PersonMesh(Look::Rifleman, 2), PersonMesh(Look::Rifleman, 0));
+}
+
 }  // namespace
 }  // namespace bw

@@ -139,8 +139,11 @@ Object& BuildCivilians() {
     Object& group = Object::Make("Civilians");
     Object& never = group.AddChild("Release");
     never.SetActive(false);
-    BuildHostage(Look::Hostage, group, {}, never).AttachTo(group);
-    BuildScientist().AttachTo(group.AddChild("Beside", kRight));
+    for (int variant = 0; variant < kHostageVariants; ++variant) {
+        const Vec3 place = kRight * (0.8f * static_cast<float>(variant));
+        BuildHostage(Look::Hostage, group, {}, never, variant).AttachTo(group.AddChild("Beside", place));
+    }
+    BuildScientist().AttachTo(group.AddChild("Beside", kRight * (0.8f * kHostageVariants)));
     return group;
 }
 

@@ -62,9 +62,9 @@ const std::vector<ClipPtr>& HostageClips() {
 
 }  // namespace
 
-Object& BuildHostage(Look look, Object& player, Vec3 place, Object& release) {
+Object& BuildHostage(Look look, Object& player, Vec3 place, Object& release, int variant) {
     Object& root = Object::Make(look == Look::Scientist ? "Scientist" : "hostage@t_pose");
-    AddPerson(root, look);
+    AddPerson(root, look, variant);
     auto& clips = root.Add<ClipPlayer>();
     for (const ClipPtr& clip : HostageClips()) clips.Add(clip);
     clips.playOnEnable = "Captive";

@@ -139,7 +139,8 @@ Chain::Step Chain::Tanker(const Pose& pose) {
 }
 
 void Chain::AddCaptive(PointCollision& point, const Captive& captive) {
-    Object& hostage = BuildHostage(captive.look, player_, PlaceInFile(captives_++), done_->object());
+    const int index = captives_++;
+    Object& hostage = BuildHostage(captive.look, player_, PlaceInFile(index), done_->object(), index);
     hostage.SetParent(point.object().parent());
     hostage.Place(captive.pose.position, captive.pose.rotation);
     point.Hostage.emplace_back(hostage);

@@ -148,10 +148,33 @@ const Outfit kHostage{
 
 }  // namespace
 
-const Outfit& OutfitOf(Look look) {
+/// What sets one hostage apart from the others held with him.
+struct Civvies {
+    Color cloth;
+    Color trousers;
+    Color hair;
+    bool moustache;
+};
+
+constexpr std::array<Civvies, kHostageVariants> kCivvies{{
+    {Color::Hex(0xbfb8a4), Color::Hex(0x6b4f40), Color::Hex(0x2e241d), false},
+    {Color::Hex(0x8e9aa3), Color::Hex(0x3f4247), Color::Hex(0x6b5440), true},
+    {Color::Hex(0x9c6a55), Color::Hex(0x4d4a3b), Color::Hex(0x8d8a84), true},
+    {Palette::kLinen.Shaded(0.93f), Color::Hex(0x3c3a45), Color::Hex(0x1d1a18), false},
+}};
+
+Outfit OutfitOf(Look look, int variant) {
     static const std::array<const Outfit*, kLookCount> outfits{
         &kPlayer, &kAlly, &kRifleman, &kPistolSoldier, &kOfficer, &kBoss, &kScientist, &kHostage};
-    return *outfits.at(static_cast<size_t>(look));
+    Outfit outfit = *outfits.at(static_cast<size_t>(look));
+    if (look != Look::Hostage) return outfit;
+    const Civvies& civvies = kCivvies.at(static_cast<size_t>(variant));
+    outfit.cloth = civvies.cloth;
+    outfit.collar = civvies.cloth.Shaded(0.88f);
+    outfit.trousers = civvies.trousers;
+    outfit.hair = civvies.hair;
+    outfit.moustache = civvies.moustache;
+    return outfit;
 }
 
 }  // namespace bw

@@ -48,6 +48,7 @@ struct Outfit {
     bool bandage = false;
 };
 
-const Outfit& OutfitOf(Look look);
+/// `variant` is below kHostageVariants, and 0 but for a hostage.
+Outfit OutfitOf(Look look, int variant = 0);
 
 }  // namespace bw

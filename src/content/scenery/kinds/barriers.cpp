@@ -126,9 +126,10 @@ void TankTrap(PieceBuilder& piece, const SceneryForm& form) {
         const float length = form.size.y * 1.7f;
         piece.Box({}, {0.03f, 0.15f, length});
         for (const float y : {-0.075f, 0.075f}) piece.Box(kUp * y, {0.14f, 0.025f, length});
-        piece.Collide(Substance::Metal, {}, {0.15f, 0.15f, length});
     }
     piece.Box(middle, Vec3{0.28f}, 0.05f);
+    // One block for the whole: thin girders let a body lean into the gaps between them.
+    piece.Collide(Substance::Metal, middle, {form.size.x * 0.8f, form.size.y * 0.96f, form.size.z * 0.8f});
     piece.ShadeGround({}, Vec2{0.3f}, form.size.x * 0.55f, 0.3f);
 }
 

@@ -41,11 +41,16 @@ void LookFromWishes(Studio& studio, Vec3 origin, Vec3 eye, Vec3 target) {
     studio.camera().object().Move(origin);
 }
 
-Bitmap ShootPlay(Studio& studio, int level) {
-    Opening::ToPlay(Load(studio, level));
+/// From the command line's eye, when it gives one.
+void LookFromWishes(Studio& studio) {
     if (const std::optional<Vec3> eye = studio.wishes().eye) {
         LookFromWishes(studio, FindFirst<LevelPlan>()->origin, *eye, *eye + kForward);
     }
+}
+
+Bitmap ShootPlay(Studio& studio, int level) {
+    Opening::ToPlay(Load(studio, level));
+    LookFromWishes(studio);
     return ShootAfter(studio, kSecond);
 }
 
@@ -57,6 +62,7 @@ Bitmap ShootFight(Studio& studio, int level) {
         pilot.Act();
         studio.PlayFrames(1);
     }
+    LookFromWishes(studio);
     return studio.Shoot();
 }
 

@@ -77,8 +77,15 @@ bool Infantry::Play(Hands& hands) {
         Shoot(hands, *mark);
     } else {
         arsenal_.Prepare(hands, Use::Ordinary);
-        if (errand_) Travel(hands, *errand_);
+        if (!WatchTheDog(hands) && errand_) Travel(hands, *errand_);
     }
+    return true;
+}
+
+bool Infantry::WatchTheDog(Hands& hands) {
+    const Ref<DogScript> dog = DogScript::Instance;
+    if (!dog || !dog->AttackMode || !dog->Target) return false;
+    OnFoot::AimAt(hands, dog->Target->position() + kUp);
     return true;
 }
 

@@ -28,6 +28,8 @@ private:
     void Travel(Hands& hands, Vec3 goal);
     /// True while he is still running from it.
     bool SetOffBomb(Hands& hands);
+    /// Keeps his eyes on the man he has sent the dog at, ready for him. True while the dog is at work.
+    bool WatchTheDog(Hands& hands);
 
     Arsenal arsenal_;
     Errands errands_;

@@ -6,6 +6,7 @@
 #include "game/player/weapons/enemy_kill_bookkeeping.h"
 #include "game/player/weapons/handle_shooting.h"
 #include "game/soldiers/character_stats.h"
+#include "game/soldiers/companions/dog_script.h"
 #include "game/soldiers/enemies_manager.h"
 #include "game/soldiers/enemy_ai.h"
 
@@ -29,6 +30,12 @@ Target SoldierTarget(const EnemyAI& brain, const CharacterStats& record) {
     return target;
 }
 
+/// A person leaves the man that he has sent the dog at to the dog.
+bool LeftToTheDog(const Object& soldier) {
+    const Ref<DogScript> dog = DogScript::Instance;
+    return dog && dog->AttackMode && dog->Target.get() == &soldier;
+}
+
 }  // namespace
 
 std::vector<Target> FindSoldiers() {
@@ -37,7 +44,8 @@ std::vector<Target> FindSoldiers() {
     for (const Ref<EnemyAI>& brain : EnemiesManager::instance->AllEnemies) {
         if (!brain || !brain->object().activeInScene()) continue;
         const Ref<CharacterStats> record = EnemyKillBookkeeping::LivingSoldier(brain->object());
-        if (record && !record->DogAttacking) targets.push_back(SoldierTarget(*brain, *record));
+        if (record && !record->DogAttacking && !LeftToTheDog(brain->object()))
+            targets.push_back(SoldierTarget(*brain, *record));
     }
     return targets;
 }

@@ -11,7 +11,7 @@ constexpr float kMarkerHeight = 2.7f;
 bool IsLeft(const Ref<Object>& target) {
     if (!target || !target->activeInScene()) return false;
     const Ref<CharacterStats> record = target->Get<CharacterStats>();
-    return !record || record->health > 0;
+    return !record || (record->health > 0 && !record->dead);
 }
 
 }  // namespace

@@ -141,7 +141,12 @@ TEST_F(LevelLoader, AKillObjectiveCountsItsSquadsAndLeadsThroughThemInOrder) {
     for (const float z : {30.0f, 35.0f, 10.0f}) {
         Step();
         EXPECT_TRUE(Near(guide.object().position(), kOrigin + kForward * z, 0.1f));
-        guide.Next()->Get<CharacterStats>()->health = 0;
+        CharacterStats& soldier = *guide.Next()->Get<CharacterStats>();
+        if (z == 35) {
+            soldier.dead = true;  // As the melee takedown leaves him, with his health.
+        } else {
+            soldier.health = 0;
+        }
     }
     EXPECT_FALSE(guide.Next());
 }

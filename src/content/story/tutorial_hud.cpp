@@ -165,12 +165,13 @@ Object& BuildTutorialHud(TutorialHandling& tutorial, const PlayerHud& hud, Ref<O
         Hide(later);
     }
 
-    const Vec2 above{0, 1}, left{-1, 0}, below{0, -1}, belowLeft{-1, -1};
+    // The weapon's hand keeps clear of the key under its button.
+    const Vec2 above{0, 1}, left{-1, 0}, belowLeft{-1, -1}, besideKey{-0.45f, -1};
     const HandPlace hands[TutorialHandling::kHandCount] = {
         {fire, left},
         {buttons.TwoGunButtonObj, above},
         {buttons.JumpButtonObj, above},
-        {nextWeapon, below},
+        {nextWeapon, besideKey},
         {dogButton, above},
         {buttons.TimeButtonObj, above},
         {buttons.RunButtonObj, belowLeft},

@@ -3,6 +3,7 @@
 #include "engine/addons/touch/desktop_mapping.h"
 #include "engine/addons/touch/touch_state.h"
 #include "engine/input/input.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/roster.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui.h"
@@ -15,7 +16,9 @@ void KeyBinding::OnCreate() {
 }
 
 void KeyBinding::OnLateFrame() {
-    if (hint) hint->SetActive(Input::UsingKeyboard());
+    // A control whose picture is switched off is not seen, and neither is its key.
+    const Ref<Graphic> face = Get<Graphic>();
+    if (hint) hint->SetActive(Input::UsingKeyboard() && (!face || face->enabled()));
 }
 
 void KeyButton::OnCreate() {

@@ -139,6 +139,19 @@ TEST_F(TouchControlsTest, AKeyPressesOneButtonThatIsShownAndUsable) {
     EXPECT_EQ(heard, "dive up ");
 }
 
+TEST_F(TouchControlsTest, AButtonShowsItsKeyAfterKeyboardInputUnlessItsFaceIsSwitchedOff) {
+    const Object& cap = *fire.FindChild("Key");
+    Type(Key::W);
+    EXPECT_TRUE(cap.active());
+    fire.Get<Image>()->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(cap.active());
+    fire.Get<Image>()->SetEnabled(true);
+    Touch(kFire);
+    Step();
+    EXPECT_FALSE(cap.active()) << "a touch hides it again";
+}
+
 TEST_F(TouchControlsTest, NothingStaysHeldWhenFocusIsLostOrTheButtonGoes) {
     Send(KeyEvent{Key::W});
     Send(KeyEvent{Key::MouseLeft});

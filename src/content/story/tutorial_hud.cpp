@@ -23,8 +23,9 @@ constexpr float kBobSeconds = 0.8f;
 constexpr float kBob = 10;
 constexpr float kPromptTextSize = 28;
 
-/// Keeps a hand beside a control, with its finger on the control's rim, wherever the screen puts it. Once the
-/// control has come and gone again, the hand has nothing more to show, and is no longer drawn.
+/// Keeps a hand beside a control, with its finger on the control's rim, wherever the screen puts it. Before
+/// the control comes, the hand shows where it will be; once it has come, the hand is drawn only while it is
+/// there.
 class PointAt final : public Component {
 public:
     PointAt(Ref<Object> control, Vec2 from) : control_(std::move(control)), from_(Normalized(from)) {}
@@ -46,7 +47,7 @@ private:
         if (!target || !parent) return;
         const bool there = control_->activeInScene();
         came_ = came_ || there;
-        if (came_ && !there) object().Get<Image>()->SetEnabled(false);
+        object().Get<Image>()->SetEnabled(there || !came_);
         const Vec2 center = Ui::ToElement(*parent, target->center());
         const float reach = Ui::SizeOf(*control_).x / 2 + kHandGap + kHandSize / 2;
         object().Get<Placement>()->offset = center + from_ * reach;
@@ -121,7 +122,7 @@ Object& BuildTutorialHud(TutorialHandling& tutorial, const PlayerHud& hud, Ref<O
     canvas.Get<Canvas>()->receivesPointer = false;
     tutorial.ParentTutorialObj = canvas;
 
-    Image& plate = AddImage(canvas, "Prompt", Spot::Inside(Anchor::kTop, {0, -116}, {620, 84}),
+    Image& plate = AddImage(canvas, "Prompt", Spot::Inside(Anchor::kTop, {0, -116}, {620, 96}),
                             Skin::Rounded(), Theme::kNight.WithAlpha(0.6f));
     Label& prompt = AddHudLabel(plate.object(), "Instruction", Spot::Fill({22, 8}), "", kPromptTextSize);
     AddTypewriter(prompt.object());

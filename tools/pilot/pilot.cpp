@@ -2,6 +2,7 @@
 
 #include "pilot/on_foot/infantry.h"
 #include "pilot/on_foot/lessons.h"
+#include "pilot/vehicles/machine_gunner.h"
 #include "pilot/vehicles/tank_commander.h"
 
 namespace bw {
@@ -10,6 +11,7 @@ void Pilot::LearnToFight() {
     Learn(std::make_unique<Lessons>());
     Learn(std::make_unique<Infantry>());
     Learn(std::make_unique<TankCommander>());
+    Learn(std::make_unique<MachineGunner>());
 }
 
 void Pilot::Act() {

@@ -1,5 +1,6 @@
 #include "content/vehicles/player_tank.h"
 
+#include "content/vehicles/crew.h"
 #include "content/vehicles/tank_parts.h"
 #include "content/vehicles/tank_shapes.h"
 #include "content/vehicles/tanks.h"
@@ -27,14 +28,6 @@ constexpr float kReloadSeconds = 2.5f;
 constexpr float kShellSpeed = 130;
 constexpr float kCameraPitch = 8;
 constexpr float kFarPlane = 700;
-
-/// Hands the player's record and health their parts once the tank is awake, as the hub does on foot.
-class Crew final : public Component {
-    void OnStart() override {
-        Get<PlayerControl>()->Init();
-        Get<PlayerHealth>()->Init();
-    }
-};
 
 Object& AddCrew(Object& tank, const TankHud& hud) {
     Object& crew = tank.AddChild("Crew");

@@ -44,6 +44,9 @@ void EnemiesManager::OnStart() {
 
 void EnemiesManager::OnFrame() {
     DropDestroyed();
+    // The player's record, or the waves that stand in for it, may wake after the registry.
+    scheduling_ =
+        scheduling_ || PlayerControl::Instance || KillAllEnemies_EnemiesInstantiatingMission::Instance;
     if (!scheduling_ || EnemyFreezesOrNot) return;
     myUpdate();
     UpdateCallouts();

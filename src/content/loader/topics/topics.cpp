@@ -33,6 +33,7 @@ constexpr Word<Topic*> kTopics[] = {
 constexpr Word<PlayerKind*> kPlayerKinds[] = {
     {"on-foot", OnFoot},
     {"tank", InTank},
+    {"gunner", AtTheGun},
 };
 
 constexpr Word<ObjectiveKind*> kObjectiveKinds[] = {

@@ -31,6 +31,7 @@ using PlayerKind = LevelPlayer(LevelBuild& level, const Value& entry);
 
 PlayerKind OnFoot;
 PlayerKind InTank;
+PlayerKind AtTheGun;
 
 /// Builds one kind of [[objective]], with its line on the panel and its marker.
 using ObjectiveKind = void(LevelBuild& level, const Value& entry);

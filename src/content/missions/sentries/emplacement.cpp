@@ -67,27 +67,13 @@ class AimMuzzle final : public Component {
     }
 };
 
-ClipPtr GunnerClip() {
-    static const ClipPtr clip = [] {
-        Posture posture =
-            Posture(Hold::Unarmed).Hips({0, 0.93f, -0.04f}, {8, 0, 0}).Trunk({8, 0, 0}).Gaze({});
-        for (const float side : kBothSides) {
-            posture = posture.Plant(side, {0.2f * side, -0.14f * side}, 12 * side)
-                          .Grip(side, {0.1f * side, 1.27f, 0.46f}, {})
-                          .Elbow(side, {0.7f, -1, -0.3f});
-        }
-        return Breathing(posture).Bake("Manning").Share();
-    }();
-    return clip;
-}
-
 RagdollEnable& AddGunner(Object& pivot, Vec3 place, int layer) {
     Object& gunner = pivot.AddChild("Gunner", place);
     gunner.SetTag(Tag::Flesh);
     gunner.SetLayer(layer);
     auto& anim = gunner.Add<AnimationController>();
     anim.skeleton = HumanSkeleton();
-    anim.graph = GraphOfClips({GunnerClip()});
+    anim.graph = GraphOfClips({ManningClip()});
     gunner.Add<CharacterStats>().health = 0;  // With any health, a shot would wound him like a soldier.
     RagdollEnable& ragdoll = AddRagdoll(gunner, AddPerson(gunner, Look::Rifleman), kGunnerChestHeight);
     ragdoll.HUD = gunner.AddChild("Markers");
@@ -159,6 +145,20 @@ void AddHeavyGun(Object& root, const EmplacementSettings& settings) {
 }
 
 }  // namespace
+
+ClipPtr ManningClip() {
+    static const ClipPtr clip = [] {
+        Posture posture =
+            Posture(Hold::Unarmed).Hips({0, 0.93f, -0.04f}, {8, 0, 0}).Trunk({8, 0, 0}).Gaze({});
+        for (const float side : kBothSides) {
+            posture = posture.Plant(side, {0.2f * side, -0.14f * side}, 12 * side)
+                          .Grip(side, {0.1f * side, 1.27f, 0.46f}, {})
+                          .Elbow(side, {0.7f, -1, -0.3f});
+        }
+        return Breathing(posture).Bake("Manning").Share();
+    }();
+    return clip;
+}
 
 Object& BuildEmplacement(const EmplacementSettings& settings) {
     Object& root = Object::Make(settings.kind == Kind::Heavy ? "HeavyGun" : "Emplacement");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/clip.h"
 #include "engine/scene/object.h"
 
 namespace bw {
@@ -17,6 +18,9 @@ struct EmplacementSettings {
     /// wreck always lowers it.
     bool counted = false;
 };
+
+/// A gunner standing behind a light gun, his hands on its grips.
+ClipPtr ManningClip();
 
 /// An enemy gun with its gunner, standing on its origin and facing +z. Its Turret is somewhere below.
 Object& BuildEmplacement(const EmplacementSettings& settings);

@@ -1,0 +1,49 @@
+#include "content/hud/gunner_hud.h"
+
+#include "content/interface/hud_widgets.h"
+#include "content/interface/skins.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/vehicles/mounted_gun/gun_controls.h"
+
+namespace bw {
+namespace {
+
+using namespace Widgets;
+
+constexpr int kControlsOrder = 5;
+/// The gauge loses a frame's worth for each shot, and the gun fires about every fourth frame.
+constexpr float kFramesPerShot = 4;
+const Spot kFireSpot = Spot::At(Anchor::kBottomRight, {-180, 165}, Vec2{136});
+
+void AddCrosshair(Object& canvas) {
+    Object& mark = AddArea(canvas, "Crosshair", Spot::At(Anchor::kCenter, {}, {48, 48}));
+    AddImage(mark, "Mark", Spot::Fill(), MarkerSprite(Icon::Crosshair), Theme::kPaper).takesPresses = false;
+}
+
+CoolDownImageMachineGun& AddHeatGauge(Object& fire, float capacity) {
+    Image& ring = AddImage(fire, "Heat", Spot::Fill({-10, -10}), Skin::Ring(), Theme::kHealthy);
+    ring.sweep = Image::Sweep::Clockwise;
+    ring.takesPresses = false;
+    ring.SetFill(1);  // It starts cool.
+    auto& gauge = ring.object().Add<CoolDownImageMachineGun>();
+    gauge.speed = kFramesPerShot / capacity;
+    return gauge;
+}
+
+}  // namespace
+
+GunnerHud BuildGunnerHud(float capacity) {
+    GunnerHud hud{BuildStatusHud()};
+    hud.controls = MakeCanvas("Controls", kControlsOrder);
+    Object& controls = *hud.controls;
+    AddLookPad(controls, "Look");
+    AddCrosshair(controls);
+    Button& fire = AddRoundButton(controls, "Fire", kFireSpot, Icon::Fire, Theme::kBrick);
+    fire.object().Add<FireMachineGun>();
+    BindKey(fire.object(), Key::MouseLeft);
+    hud.heat = AddHeatGauge(fire.object(), capacity);
+    return hud;
+}
+
+}  // namespace bw

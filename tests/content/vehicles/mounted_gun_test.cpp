@@ -1,0 +1,93 @@
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "game/level/objectives/objective_counters.h"
+#include "game/player/player_health.h"
+#include "game/soldiers/enemies_manager.h"
+#include "game/soldiers/enemy_ai.h"
+#include "game/vehicles/mounted_gun/gun_controls.h"
+#include "game/vehicles/mounted_gun/turret_firing.h"
+#include "pilot/pilot.h"
+#include "support/mission_test.h"
+
+namespace bw {
+namespace {
+
+class MountedGun : public MissionTest {
+protected:
+    void BeginAtTheGun(const std::string& mission) {
+        Enter(kLevel,
+              "area = [[-60, -60], [60, 60]]\nplayer = { kind = 'gunner', at = [0, -50] }\n" + mission);
+    }
+    static Image& Health() { return *PlayerHealth::Instance->HealthBar; }
+    static float Heat() { return CoolDownImageMachineGun::Instance->cooldownimage->fill(); }
+    static int CasingsOut() {
+        int out = 0;
+        for (const Ref<Object>& casing : TurretFiring::Instance->BulletCasing) out += casing->activeInScene();
+        return out;
+    }
+
+    static constexpr std::string_view kTwoWaves =
+        "objective = [{ kind = 'waves', text = 'play', waves = [{ from = [[0, 30]], count = 2 }, { from = "
+        "[[10, "
+        "30]], count = 2 }] }]";
+};
+
+TEST_F(MountedGun, TheWavesComeForTheGunnerAndKillHimIfHeLetsThem) {
+    BeginAtTheGun(std::string(kTwoWaves));
+    EXPECT_TRUE(PlayUntil([] { return Outcome() == Ending::Lost; }, 90));
+    EXPECT_LE(Health().fill(), 0);
+}
+
+TEST_F(MountedGun, IsWonByThePilotWithTheGaugeAndTheCasingsKeptInBounds) {
+    BeginAtTheGun(std::string(kTwoWaves));
+    Pilot pilot;
+    pilot.LearnToFight();
+    int mostCasings = 0;
+    const auto over = [&] {
+        pilot.Act();
+        mostCasings = std::max(mostCasings, CasingsOut());
+        return Outcome() != Ending::None;
+    };
+    EXPECT_TRUE(PlayUntil(over, 90));
+    EXPECT_EQ(Outcome(), Ending::Won);
+    EXPECT_GT(mostCasings, 0);
+}
+
+TEST_F(MountedGun, OverheatsAfterItsCapacityAndCoolsWhenLeftAlone) {
+    BeginAtTheGun(std::string(kTwoWaves));
+    EXPECT_EQ(Heat(), 1);
+    hands.Hold("Fire");
+    Play(4);
+    EXPECT_NEAR(Heat(), 0.43f, 0.06f);
+    // They hide themselves, but the gun throws them faster; with all ten out it throws none.
+    EXPECT_GE(CasingsOut(), 8);
+    EXPECT_LE(CasingsOut(), 10);
+    Play(4);
+    EXPECT_LT(Heat(), 0.05f);  // Each frame's cooling lets one more shot go.
+    hands.Release();
+    Play(4);
+    EXPECT_EQ(Heat(), 1);
+}
+
+TEST_F(MountedGun, LetsGoOfItsTriggerWhenTheLevelEndsWithTheButtonHeld) {
+    BeginAtTheGun(std::string(kTwoWaves));
+    for (const bool leaveScene : {false, true}) {
+        hands.Hold("Fire");
+        Play(1);
+        ASSERT_TRUE(FireMachineGun::Fire);
+        EXPECT_LT(Heat(), 1);
+        if (leaveScene) {
+            Scenes::Load("MainMenu");
+            Step(2);
+        } else {
+            PlayerHealth::Instance->Died();
+            ASSERT_TRUE(PlayUntil([] { return Outcome() == Ending::Lost; }, 3));
+        }
+        EXPECT_FALSE(FireMachineGun::Fire);
+        hands.Release();
+        if (!leaveScene) BeginAtTheGun(std::string(kTwoWaves));
+    }
+}
+
+}  // namespace
+}  // namespace bw

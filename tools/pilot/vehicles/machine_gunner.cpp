@@ -1,0 +1,73 @@
+#include "pilot/vehicles/machine_gunner.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/image.h"
+#include "game/player/camera/vantry/controllers/basic_camera_controller.h"
+#include "game/player/weapons/enemy_kill_bookkeeping.h"
+#include "game/soldiers/enemies_manager.h"
+#include "game/soldiers/enemy_ai.h"
+#include "game/vehicles/mounted_gun/gun_controls.h"
+#include "game/vehicles/mounted_gun/turret_firing.h"
+
+namespace bw {
+namespace {
+
+constexpr float kFastestSwing = 200;  ///< Degrees a second, as a thumb drags.
+constexpr float kGain = 0.5f;
+constexpr float kOnTarget = 1.5f;  ///< Degrees.
+constexpr float kTooHot = 0.12f;
+constexpr float kCoolEnough = 0.7f;
+
+using Orbit = Vantry::Cameras::BasicCameraController;
+
+/// The view's ray passes through the point that the orbit circles, whatever its angles.
+Vec3 Pivot() {
+    return FindFirst<Orbit>()->Target.GetTarget();
+}
+
+bool Hits(Vec3 from, Vec3 point, const Object& soldier) {
+    const auto hit = Physics::CastRay({from, point - from}, kInfinity, TurretFiring::Instance->layerMask);
+    return hit && hit->object->IsWithin(soldier);
+}
+
+/// The nearest soldier whom a shot from the pivot would reach, and where to aim at him.
+std::optional<Vec3> ChooseMark() {
+    if (!EnemiesManager::instance) return std::nullopt;
+    const Vec3 pivot = Pivot();
+    std::optional<Vec3> best;
+    for (const Ref<EnemyAI>& brain : EnemiesManager::instance->AllEnemies) {
+        if (!brain || !brain->object().activeInScene()) continue;
+        if (!EnemyKillBookkeeping::LivingSoldier(brain->object())) continue;
+        const Vec3 chest = brain->object().Get<Collider>()->bounds().center() + kUp * 0.25f;
+        if (best && Distance(chest, pivot) >= Distance(*best, pivot)) continue;
+        if (Hits(pivot, chest, brain->object())) best = chest;
+    }
+    return best;
+}
+
+/// Drags the view toward the point. Returns by how many degrees it still misses.
+float AimAt(Hands& hands, Vec3 point) {
+    const Object& view = *TurretFiring::Instance->CameraObj;
+    const Vec3 wanted = ToEuler(LookAlong(point - Pivot()));
+    const Vec3 present = ToEuler(LookAlong(view.forward()));
+    const Vec2 miss{WrapAngle(wanted.y - present.y), WrapAngle(present.x - wanted.x)};
+    const float most = kFastestSwing * Clock::RealFrameTime();
+    hands.Look(glm::clamp(miss * kGain, -most, most));
+    return Length(miss);
+}
+
+}  // namespace
+
+bool MachineGunner::Play(Hands& hands) {
+    if (!TurretFiring::Instance || !CoolDownImageMachineGun::Instance || !hands.Find("Fire")) return false;
+    const float heat = CoolDownImageMachineGun::Instance->cooldownimage->fill();
+    cooling_ = cooling_ ? heat < kCoolEnough : heat < kTooHot;
+    const std::optional<Vec3> mark = ChooseMark();
+    if (!mark) return true;
+    if (AimAt(hands, *mark) < kOnTarget && !cooling_) hands.Hold("Fire");
+    return true;
+}
+
+}  // namespace bw

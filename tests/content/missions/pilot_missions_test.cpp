@@ -1,6 +1,6 @@
 
 #include "game/player/input_handler.h"
-#include "game/soldiers/companions/dog_script.h"
+#include "game/soldiers/character_stats.h"
 #include "pilot/pilot.h"
 #include "support/mission_test.h"
 
@@ -75,7 +75,11 @@ dog = true
 pickups = [{ kind = 'health', at = [4, -52] }]
 scenery = [{ kind = 'garden-wall', along = [[-12, -37], [12, -37]], size = [0, 2.5, 0] }]
 objective = [{ kind = 'waves', waves = [{ from = [[0, -20]], count = 2 }, { from = [[-9, -20], [9, -20]], kind = 'pistol' }], TEXT }])",
-     [] { return DogScript::Instance->AttackMode; }},
+     // The dog gets its bite in: he leaves the man to it.
+     [] {
+         const auto bitten = [](const Ref<CharacterStats>& soldier) { return soldier->DogAttacking; };
+         return std::ranges::any_of(FindAll<CharacterStats>(), bitten);
+     }},
 };
 
 class PilotMission : public MissionTest, public testing::WithParamInterface<Mission> {

@@ -69,10 +69,28 @@ stored() {
     sqlite3 "$profile/profile.db" "select value from preferences where key = '$1'"
 }
 
+# Does what follows until "KEY" reads VALUE, three times at most: a press made while a panel still moves is lost.
+until_stored() {
+    local key=$1 value=$2
+    shift 2
+    for _ in 1 2 3; do
+        "$@"
+        [[ $(stored "$key") == "$value" ]] && return
+        sleep 2
+    done
+    fail "\"$key\" is \"$(stored "$key")\", not \"$value\""
+}
+
 expect_stored() {
     local value
     value=$(stored "$1")
     [[ $value == "$2" ]] || fail "\"$1\" is \"$value\", not \"$2\""
+}
+
+# Settings, then Music.
+switch_music_off() {
+    press 352 438
+    press 940 225
 }
 
 # The shop's Select on the primary and on the pistol list; on the first pass difficulty and graphics follow.
@@ -108,12 +126,9 @@ quit() {
 after 'scene "Loading"' 30 start
 after 'scene "MainMenu"' 30 press 368 356
 expect_stored locale 15
-press 352 438  # Settings
-press 940 225  # Music
-press 900 481  # Hard
+until_stored Music 2 switch_music_off
+until_stored DifficultLevel 2 press 900 481  # Hard
 press 640 628  # OK
-expect_stored Music 2
-expect_stored DifficultLevel 2
 
 # He plays the first chapter until it has begun, pauses and goes back to the menu.
 press 330 345  # Play
@@ -134,8 +149,7 @@ after 'scene "MainMenu"' 30 start
 press 330 345   # Play: the carousel opens on chapter 4
 press 640 643
 press 1202 300  # The next gun
-press 1088 572  # Buy
-expect_stored W1 1
+until_stored W1 1 press 1088 572  # Buy
 expect_stored Points 700.0
 after 'scene "SuburbsEnv"' 60 choose_guns
 through_briefing

@@ -5,6 +5,7 @@
 #include "content/level/skirmish.h"
 #include "content/level/street.h"
 #include "content/loader/level_loader.h"
+#include "content/rig/test_range.h"
 #include "engine/scene/scenes.h"
 #include "game/common/scene_names.h"
 
@@ -16,6 +17,7 @@ void AddGameScenes() {
     Scenes::Add({std::string(kYardScene), BuildPracticeYard});
     Scenes::Add({std::string(kSkirmishScene), BuildSkirmish});
     Scenes::Add({"Street", BuildStreetScene});
+    Scenes::Add({std::string(kTestRangeScene), [] { BuildTestRange(); }});
     AddLevelScenes();
 }
 

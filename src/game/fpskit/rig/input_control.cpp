@@ -13,11 +13,16 @@
 namespace bw {
 namespace {
 
-using TouchControls::Axis;
 using TouchControls::Held;
 using Button = std::pair<bool InputControl::*, std::string_view>;
 
 constexpr float kTriggerThreshold = 0.1f;
+
+/// The rig's named axes: the on-screen sticks and look pad, and the mouse's wheel.
+float Axis(std::string_view name) {
+    if (name == "Mouse Scroll Wheel") return Input::Axis("Mouse ScrollWheel");
+    return TouchControls::Axis(name);
+}
 constexpr float kAimOffsetWhileMoving = 0.5f;
 
 constexpr Button kHeldButtons[] = {
@@ -155,7 +160,7 @@ void InputControl::ReadDirectionPad() {
 void InputControl::ReadButtons() {
     fireHold = Axis("Xbox R Trigger") > kTriggerThreshold || Held("Fire");
     zoomHold = Axis("Xbox L Trigger") > kTriggerThreshold || Held("Zoom");
-    mouseWheel = Input::Axis("Mouse ScrollWheel");
+    mouseWheel = Axis("Mouse Scroll Wheel");
     for (const auto& [flag, name] : kHeldButtons) this->*flag = Held(name);
     for (const auto& [flag, name] : kPressedButtons) this->*flag = TouchControls::Pressed(name);
     usePressUp = TouchControls::Released("Use");

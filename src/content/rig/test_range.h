@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "content/rig/fps_rig.h"
+
+namespace bw {
+
+inline constexpr std::string_view kTestRangeScene = "Range";
+
+/// Where things stand on the range. The player starts at the origin, facing +z.
+namespace Range {
+
+inline const Vec3 kPlatform{-14, 0, 22};  ///< The foot of its middle; a ramp climbs to it from -z.
+inline constexpr float kPlatformHeight = 6.5f;
+inline const Vec3 kCrates{6, 0, 12};      ///< Props that break.
+inline const Vec3 kLoose{-5, 0, 8};       ///< A crate that can be carried.
+inline const Vec3 kHealth{-3, 0, -5};
+inline const Vec3 kAmmunition{3, 0, -5};
+inline const Vec3 kRifle{0, 0, -9};       ///< A weapon pickup of slot 13.
+inline const Vec3 kTargets{0, 0, 30};     ///< The middle of a row of targets to shoot at.
+inline const Vec2 kReach{24, 40};         ///< Half the size of the walled ground.
+
+}  // namespace Range
+
+/// A walled range for the first-person rig: targets, breakable props, a platform to fall from, and every
+/// kind of pickup.
+FpsRig BuildTestRange();
+
+}  // namespace bw

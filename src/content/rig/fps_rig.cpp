@@ -44,9 +44,8 @@ constexpr int kPoolSize = 24;
 constexpr int kEffectsOrder = KitOrder::Inventory + 5;
 
 /// What the body bumps into and stands on, and what the use ray and the camera's outside view meet.
-constexpr LayerMask kSolids = LayerMask::AllBut(
-    {kUnqueriedLayer, KitLayer::ViewModel, KitLayer::Player, KitLayer::Cartridge, KitLayer::Lean,
-     KitLayer::Overlay});
+constexpr LayerMask kSolids = LayerMask::AllBut({kUnqueriedLayer, KitLayer::ViewModel, KitLayer::Player,
+                                                 KitLayer::Cartridge, KitLayer::Lean, KitLayer::Overlay});
 
 Object& BuildPlayer(Object& root, Vec3 feet, float yaw) {
     Object& player = root.AddChild("FPS Player");
@@ -79,6 +78,7 @@ Object& BuildPlayer(Object& root, Vec3 feet, float yaw) {
     walker.leanObj = lean;
     walker.clipMask = kSolids;
     walker.landfx = Sounds::Get(Sfx::BodyFall);
+    walker.jumpSpeed = 1.2f;  // A man in kit clears a crate, no more.
     player.Add<Ironsights>();
     player.Add<WorldRecenter>();
     player.Add<DragRigidbody>().layersToDrag = LayerMask::Of({KitLayer::Props});
@@ -204,7 +204,8 @@ void BuildKitServices() {
     Object::Make("NPC Manager").Add<NPCRegistry>();
     auto& pool = Object::Make("Object Pool").Add<OrvoObjectPool>();
     for (const Template& build : RigPoolTemplates()) {
-        pool.objRegistry.push_back({.poolTemplate = build, .poolSize = kPoolSize, .ignorePlayerCollision = true});
+        pool.objRegistry.push_back(
+            {.poolTemplate = build, .poolSize = kPoolSize, .ignorePlayerCollision = true});
     }
 }
 

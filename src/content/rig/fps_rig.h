@@ -10,10 +10,10 @@ namespace bw {
 /// weapons side by side, and goes once the rig starts.
 struct FpsRig {
     Ref<Object> root;
-    Ref<Object> player;      ///< Its origin is the middle of the standing body.
-    Ref<Object> camera;      ///< The main camera's parent, which the look turns.
+    Ref<Object> player;  ///< Its origin is the middle of the standing body.
+    Ref<Object> camera;  ///< The main camera's parent, which the look turns.
     Ref<Object> mainCamera;
-    Ref<Object> weaponRoot;  ///< Kept on the camera; the inventory and the weapons' sounds.
+    Ref<Object> weaponRoot;            ///< Kept on the camera; the inventory and the weapons' sounds.
     std::vector<Ref<Object>> weapons;  ///< By slot.
     RigHud hud;
 };

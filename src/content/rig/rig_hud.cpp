@@ -63,10 +63,14 @@ const RigControl kTopRow[] = {
 
 /// Keys of the help text that have no place on a phone's screen.
 constexpr std::pair<std::string_view, Key> kKeysOnly[] = {
-    {"Throw Grenade", Key::G},         {"Select Next Grenade", Key::Backslash},
-    {"Holster Weapon", Key::H},        {"Drop Weapon", Key::Backspace},
-    {"Toggle Flashlight", Key::L},     {"Toggle Deadzone Aiming", Key::Z},
-    {"Help", Key::F1},                 {"Main Menu", Key::F2},
+    {"Throw Grenade", Key::G},
+    {"Select Next Grenade", Key::Backslash},
+    {"Holster Weapon", Key::H},
+    {"Drop Weapon", Key::Backspace},
+    {"Toggle Flashlight", Key::L},
+    {"Toggle Deadzone Aiming", Key::Z},
+    {"Help", Key::F1},
+    {"Main Menu", Key::F2},
     {"Pause", Key::Tab},
 };
 
@@ -80,9 +84,9 @@ Object& Hide(Object& object) {
 }
 
 Object& AddControl(Object& parent, const RigControl& control) {
-    Object& button = AddRoundButton(parent, std::string(control.name), control.seat.spot(), control.icon,
-                                    control.disc)
-                         .object();
+    Object& button =
+        AddRoundButton(parent, std::string(control.name), control.seat.spot(), control.icon, control.disc)
+            .object();
     button.Add<TouchButton>(std::string(control.name));
     if (control.key != Key::None) BindKey(button, control.key);
     return button;
@@ -120,7 +124,8 @@ Object& AddGrenadeButton(Object& controls) {
 }
 
 Object& AddPickUpButtons(Object& controls) {
-    Object& group = Hide(AddArea(controls, "WeaponPickUp", Spot::Inside(Anchor::kBottom, {0, 40}, {260, 96})));
+    Object& group =
+        Hide(AddArea(controls, "WeaponPickUp", Spot::Inside(Anchor::kBottom, {0, 40}, {260, 96})));
     AddImage(group, "Plate", Spot::Fill(), Skin::Rounded(), Theme::kNight.WithAlpha(0.5f));
     for (const char* name : {"Large", "Caption", "Spacer", "Small"}) {
         AddArea(group, name, Spot::Fill({12, 8}));
@@ -128,8 +133,9 @@ Object& AddPickUpButtons(Object& controls) {
     for (int shown : {0, 3}) {
         Object& pictures = *group.children()[shown + 1];
         for (const Gun gun : kPickUpPictures) {
-            Hide(AddImage(pictures, std::string(ModelOf(gun).id), Spot::Fill(), GunPicture(gun), Theme::kPaper)
-                     .object());
+            Hide(
+                AddImage(pictures, std::string(ModelOf(gun).id), Spot::Fill(), GunPicture(gun), Theme::kPaper)
+                    .object());
         }
     }
     AddHudLabel(*group.children()[2], "Hint", Spot::Inside(Anchor::kBottom, {}, {240, 26}), "F", 20);
@@ -163,11 +169,15 @@ RigHud BuildRigHud() {
     RigHud hud;
     Object& canvas = MakeCanvas("RigHud", kReadoutsOrder);
     hud.canvas = canvas;
-    hud.crosshair = AddMark(canvas, "Crosshair", Icon::Crosshair, kCrosshairSize, Theme::kPaper.WithAlpha(0.8f));
+    hud.crosshair =
+        AddMark(canvas, "Crosshair", Icon::Crosshair, kCrosshairSize, Theme::kPaper.WithAlpha(0.8f));
     hud.hitmarker = AddMark(canvas, "Hitmarker", Icon::Cross, kHitmarkerSize, Theme::kBrick);
-    hud.health = AddReadout<HealthText>(canvas, "Health", Spot::Inside(Anchor::kTopLeft, {24, -20}, {320, 34}));
-    hud.hunger = AddReadout<HungerText>(canvas, "Hunger", Spot::Inside(Anchor::kTopLeft, {24, -56}, {320, 34}));
-    hud.thirst = AddReadout<ThirstText>(canvas, "Thirst", Spot::Inside(Anchor::kTopLeft, {24, -92}, {320, 34}));
+    hud.health =
+        AddReadout<HealthText>(canvas, "Health", Spot::Inside(Anchor::kTopLeft, {24, -20}, {320, 34}));
+    hud.hunger =
+        AddReadout<HungerText>(canvas, "Hunger", Spot::Inside(Anchor::kTopLeft, {24, -56}, {320, 34}));
+    hud.thirst =
+        AddReadout<ThirstText>(canvas, "Thirst", Spot::Inside(Anchor::kTopLeft, {24, -92}, {320, 34}));
     hud.ammunition =
         AddReadout<AmmoText>(canvas, "Ammunition", Spot::Inside(Anchor::kTopRight, {-24, -96}, {300, 34}));
     hud.ammunition->Get<Label>()->align = Label::Align::Right;

@@ -13,7 +13,7 @@ struct RigHud {
     Ref<Object> crosshair, hitmarker;
     Ref<Object> health, ammunition, help;
     Ref<Object> hunger, thirst;  ///< Shown only where the player must eat and drink.
-    Ref<Object> pickUpButtons;  ///< Shown while the use ray rests on something usable.
+    Ref<Object> pickUpButtons;   ///< Shown while the use ray rests on something usable.
     Ref<Object> grenadeButton;
 };
 

@@ -44,10 +44,14 @@ ClipPtr BobClip(const Gait& gait, bool steps) {
     const Keys<float> lift{{0, 0}, {t * 0.25f, -gait.lift}, {t * 0.5f, 0}, {t * 0.75f, -gait.lift}};
     const Keys<float> sway{{0, 0}, {t * 0.25f, gait.sway}, {t * 0.5f, 0}, {t * 0.75f, -gait.sway}};
     const Keys<float> tilt{{0, 0}, {t * 0.25f, gait.tilt}, {t * 0.5f, 0}, {t * 0.75f, -gait.tilt}};
+    // The camera adds its angle channels every 1/75 s while it levels itself: they settle near 20 times over.
+    const Keys<float> viewTilt{
+        {0, 0}, {t * 0.25f, gait.tilt / 20}, {t * 0.5f, 0}, {t * 0.75f, -gait.tilt / 20}};
+    const Keys<float> viewNod{{0, 0}, {t * 0.25f, gait.lift}, {t * 0.5f, 0}, {t * 0.75f, gait.lift}};
     clip.Vary("", AxisOf<Anims>("camPosX", &Anims::camPosAnim, 0), sway)
         .Vary("", AxisOf<Anims>("camPosY", &Anims::camPosAnim, 1), lift)
-        .Vary("", AxisOf<Anims>("camAngleZ", &Anims::camAngleAnim, 2), tilt)
-        .Vary("", AxisOf<Anims>("camAngleY", &Anims::camAngleAnim, 1), lift)
+        .Vary("", AxisOf<Anims>("camAngleZ", &Anims::camAngleAnim, 2), viewTilt)
+        .Vary("", AxisOf<Anims>("camAngleY", &Anims::camAngleAnim, 1), viewNod)
         .Vary("", AxisOf<Anims>("weapPosX", &Anims::weapPosAnim, 0), sway)
         .Vary("", AxisOf<Anims>("weapPosY", &Anims::weapPosAnim, 1), lift)
         .Vary("", AxisOf<Anims>("weapAngleZ", &Anims::weapAngleAnim, 2), tilt)
@@ -64,8 +68,9 @@ ClipPtr CameraTurn(std::string name, float length, Vec3 turn) {
     Clip clip(std::move(name), length);
     for (int axis = 0; axis < 3; ++axis) {
         if (turn[axis] == 0) continue;
-        clip.Vary("", AxisOf<CameraControl>("angle" + std::to_string(axis), &CameraControl::CameraAnglesAnim, axis),
-                  OutAndBack(turn[axis], length));
+        clip.Vary(
+            "", AxisOf<CameraControl>("angle" + std::to_string(axis), &CameraControl::CameraAnglesAnim, axis),
+            OutAndBack(turn[axis], length));
     }
     return clip.Share();
 }
@@ -114,10 +119,10 @@ GraphPtr RigCameraGraph() {
         Vec3 turn;
     };
     static constexpr Turn kTurns[] = {
-        {"CamSwitch", 0.5f, {0.6f, 0, 0.3f}},         {"CamJump", 0.4f, {-0.5f, 0, 0}},
-        {"CamLand", 0.35f, {1.2f, 0, 0.2f}},          {"CamReloadPistol", 0.9f, {0.3f, 0.2f, 0.6f}},
-        {"CamReloadAK47", 1.4f, {0.4f, -0.3f, 0.9f}}, {"CamReloadMP5", 1.2f, {0.35f, 0.25f, -0.8f}},
-        {"CamReloadSingle", 0.5f, {0.2f, 0, 0.4f}},   {"CamMeleeSwingLeft", 0.4f, {0.3f, -1.2f, -1}},
+        {"CamSwitch", 0.5f, {0.6f, 0, 0.3f}},          {"CamJump", 0.4f, {-0.5f, 0, 0}},
+        {"CamLand", 0.35f, {1.2f, 0, 0.2f}},           {"CamReloadPistol", 0.9f, {0.3f, 0.2f, 0.6f}},
+        {"CamReloadAK47", 1.4f, {0.4f, -0.3f, 0.9f}},  {"CamReloadMP5", 1.2f, {0.35f, 0.25f, -0.8f}},
+        {"CamReloadSingle", 0.5f, {0.2f, 0, 0.4f}},    {"CamMeleeSwingLeft", 0.4f, {0.3f, -1.2f, -1}},
         {"CamMeleeSwingRight", 0.4f, {0.3f, 1.2f, 1}},
     };
     Graph graph;
@@ -157,29 +162,41 @@ GraphPtr WeaponActionGraph(float reloadSeconds, bool thrown) {
     Graph graph;
     GraphLayer& layer = graph.AddLayer();
     layer.Add("Rest", Still("Rest"));
-    layer.Add("Ready", Gesture("Ready", "Action", 0.45f, {0, -0.05f, -0.04f}, {-14, 0, 6}, 0.2f)).Then("Rest");
+    layer.Add("Ready", Gesture("Ready", "Action", 0.45f, {0, -0.05f, -0.04f}, {-14, 0, 6}, 0.2f))
+        .Then("Rest");
     if (thrown) {
-        layer.Add("Fire", Gesture("Fire", "Action", 0.5f, {0.02f, 0.12f, 0.18f}, {-50, 0, 0}, 0.3f)).Then("Rest");
+        layer.Add("Fire", Gesture("Fire", "Action", 0.5f, {0.02f, 0.12f, 0.18f}, {-50, 0, 0}, 0.3f))
+            .Then("Rest");
     } else {
-        layer.Add("Fire", Gesture("Fire", "Action", 0.09f, {0, 0.004f, -0.03f}, {-4, 0, 0}, 0.25f)).Then("Rest");
+        layer.Add("Fire", Gesture("Fire", "Action", 0.09f, {0, 0.004f, -0.03f}, {-4, 0, 0}, 0.25f))
+            .Then("Rest");
         layer.Add("Fire2", Gesture("Fire2", "Action", 0.09f, {0, 0.004f, -0.03f}, {-4, 0, 0}, 0.25f))
             .Then("Rest");
     }
     // The weapon tips toward the off hand while the magazine comes out and goes back in.
-    layer.Add("Reload", Clip("Reload", reload)
-                            .Move("Action", {{0, {}}, {reload * 0.2f, {-0.03f, -0.06f, 0}},
-                                             {reload * 0.8f, {-0.03f, -0.06f, 0}}, {reload, {}}})
-                            .Rotate("Action", {{0, {}}, {reload * 0.2f, FromEuler(-8, -10, 28)},
-                                               {reload * 0.8f, FromEuler(-8, -10, 28)}, {reload, {}}})
-                            .Move("Magazine", {{0, {}}, {reload * 0.3f, {0, -0.25f, 0}},
-                                               {reload * 0.55f, {0, -0.25f, 0}}, {reload * 0.7f, {}}})
-                            .Share())
+    layer
+        .Add("Reload", Clip("Reload", reload)
+                           .Move("Action", {{0, {}},
+                                            {reload * 0.2f, {-0.03f, -0.06f, 0}},
+                                            {reload * 0.8f, {-0.03f, -0.06f, 0}},
+                                            {reload, {}}})
+                           .Rotate("Action", {{0, {}},
+                                              {reload * 0.2f, FromEuler(-8, -10, 28)},
+                                              {reload * 0.8f, FromEuler(-8, -10, 28)},
+                                              {reload, {}}})
+                           .Move("Magazine", {{0, {}},
+                                              {reload * 0.3f, {0, -0.25f, 0}},
+                                              {reload * 0.55f, {0, -0.25f, 0}},
+                                              {reload * 0.7f, {}}})
+                           .Share())
         .Then("Rest");
-    layer.Add("ReloadOne", Gesture("ReloadOne", "Action", 0.5f, {-0.02f, -0.04f, 0}, {-6, -8, 18}, 0.5f,
-                                   Ending::Loop));
-    layer.Add("ReloadEnd", Gesture("ReloadEnd", "Action", 0.4f, {0, -0.02f, -0.03f}, {-10, 0, 0})).Then("Rest");
+    layer.Add("ReloadOne",
+              Gesture("ReloadOne", "Action", 0.5f, {-0.02f, -0.04f, 0}, {-6, -8, 18}, 0.5f, Ending::Loop));
+    layer.Add("ReloadEnd", Gesture("ReloadEnd", "Action", 0.4f, {0, -0.02f, -0.03f}, {-10, 0, 0}))
+        .Then("Rest");
     layer.Add("Melee", Gesture("Melee", "Action", 0.35f, {0.04f, 0.02f, 0.16f}, {-10, -25, 0})).Then("Rest");
-    layer.Add("MeleeSwingLeft", Gesture("MeleeSwingLeft", "Action", 0.4f, {-0.1f, 0.03f, 0.1f}, {0, -40, -30}))
+    layer
+        .Add("MeleeSwingLeft", Gesture("MeleeSwingLeft", "Action", 0.4f, {-0.1f, 0.03f, 0.1f}, {0, -40, -30}))
         .Then("Rest");
     layer.Add("MeleeSwingRight", Gesture("MeleeSwingRight", "Action", 0.4f, {0.1f, 0.03f, 0.1f}, {0, 40, 30}))
         .Then("Rest");
@@ -203,17 +220,19 @@ GraphPtr WeaponActionGraph(float reloadSeconds, bool thrown) {
 }
 
 GraphPtr WeaponJumpGraph() {
-    const auto offset = [](int axis) { return AxisOf<WeaponPivot>("offset" + std::to_string(axis),
-                                                                   &WeaponPivot::animOffsetTarg, axis); };
+    const auto offset = [](int axis) {
+        return AxisOf<WeaponPivot>("offset" + std::to_string(axis), &WeaponPivot::animOffsetTarg, axis);
+    };
     Graph graph;
     GraphLayer& layer = graph.AddLayer();
     layer.Add("Still", Still("Still"));
     layer.Add("WeaponJump", Clip("WeaponJump", 0.5f).Vary("", offset(0), OutAndBack(-1.5f, 0.5f)).Share())
         .Then("Still", 0.05f, 1);
-    layer.Add("WeaponLand", Clip("WeaponLand", 0.4f)
-                                .Vary("", offset(0), OutAndBack(2.5f, 0.4f, 0.3f))
-                                .Vary("", offset(2), OutAndBack(1.5f, 0.4f, 0.3f))
-                                .Share())
+    layer
+        .Add("WeaponLand", Clip("WeaponLand", 0.4f)
+                               .Vary("", offset(0), OutAndBack(2.5f, 0.4f, 0.3f))
+                               .Vary("", offset(2), OutAndBack(1.5f, 0.4f, 0.3f))
+                               .Share())
         .Then("Still", 0.05f, 1);
     for (const char* state : {"WeaponJump", "WeaponLand"})
         layer.FromAny({.to = state, .when = {Triggered(state)}, .fade = 0, .eager = true});

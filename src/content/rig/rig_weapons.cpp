@@ -63,9 +63,8 @@ constexpr float kSightsAboveBore = 0.035f;
 constexpr float kEyeRelief = 0.16f;
 
 // The layers that a shot passes: the arms and weapons, the player, casings and the lean collider.
-constexpr LayerMask kBulletMask =
-    LayerMask::AllBut({kUnqueriedLayer, KitLayer::ViewModel, KitLayer::Player, KitLayer::Cartridge,
-                       KitLayer::Lean});
+constexpr LayerMask kBulletMask = LayerMask::AllBut(
+    {kUnqueriedLayer, KitLayer::ViewModel, KitLayer::Player, KitLayer::Cartridge, KitLayer::Lean});
 
 MeshPtr ArmsMesh(Pose leftGrip, bool pistol) {
     MeshBuilder mesh(7);

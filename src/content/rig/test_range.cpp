@@ -31,13 +31,13 @@ struct Placing {
 const Placing kScenery[] = {
     {"ground", {}, 0, {{120, 0, 150}}},
     {"horizon", {}, 0, {{120, 0, 150}}},
-    {"gravel", {0, 0, 18}, 0, {{14, 0, 30}}},
+    {"gravel", {0, 0, 4}, 0, {{12, 0, 62}}},
     {"platform", Range::kPlatform, 0, {{8, Range::kPlatformHeight, 8}}},
-    {"ramp", Range::kPlatform + Vec3{0, 0, -11}, 0, {{3, Range::kPlatformHeight, 14}}},
+    {"ramp", Range::kPlatform + Vec3{0, 0, -11}, 180, {{3, Range::kPlatformHeight, 14}}},
     {"sandbags", {-6, 0, 24}},
     {"sandbags", {6, 0, 24}, 0, {{}, 1}},
     {"shed", {17, 0, -14}, 270},
-    {"wrecked-lorry", {-16, 0, -10}, 25},
+    {"wrecked-lorry", {17, 0, -1}, 25},
     {"tufts", {12, 0, 16}, 0, {{10, 0, 10}}},
     {"tree", {-20, 0, 34}},
     {"poplar", {20, 0, 36}, 0, {{}, 1}},
@@ -104,8 +104,8 @@ Pickup& PlacePickup(std::string name, Vec3 position, MeshPtr mesh) {
 void PlacePickups() {
     PlacePickup<HealthPickup>("Health", Range::kHealth, SupplyBox(Palette::kLinen, Palette::kSignalRed));
     PlacePickup<AmmoPickup>("Ammunition", Range::kAmmunition, SupplyBox(Palette::kOlive, Palette::kBrass));
-    PlacePickup<WeaponPickup>("Rifle", Range::kRifle, SupplyBox(Palette::kWalnut, Palette::kSteel)).weaponNumber =
-        kRifleSlot;
+    PlacePickup<WeaponPickup>("Rifle", Range::kRifle, SupplyBox(Palette::kWalnut, Palette::kSteel))
+        .weaponNumber = kRifleSlot;
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ FpsRig BuildTestRange() {
     PlacePickups();
 
     BuildKitServices();
-    return BuildFpsRig({}, 0);
+    return BuildFpsRig(Range::kStart, 0);
 }
 
 }  // namespace bw

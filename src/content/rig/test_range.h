@@ -8,18 +8,20 @@ namespace bw {
 
 inline constexpr std::string_view kTestRangeScene = "Range";
 
-/// Where things stand on the range. The player starts at the origin, facing +z.
+/// Where things stand on the range. The player starts at `kStart`, facing +z down a clear lane to the
+/// targets.
 namespace Range {
 
+inline const Vec3 kStart{0, 0, -25};
 inline const Vec3 kPlatform{-14, 0, 22};  ///< The foot of its middle; a ramp climbs to it from -z.
 inline constexpr float kPlatformHeight = 6.5f;
-inline const Vec3 kCrates{6, 0, 12};      ///< Props that break.
-inline const Vec3 kLoose{-5, 0, 8};       ///< A crate that can be carried.
-inline const Vec3 kHealth{-3, 0, -5};
-inline const Vec3 kAmmunition{3, 0, -5};
-inline const Vec3 kRifle{0, 0, -9};       ///< A weapon pickup of slot 13.
-inline const Vec3 kTargets{0, 0, 30};     ///< The middle of a row of targets to shoot at.
-inline const Vec2 kReach{24, 40};         ///< Half the size of the walled ground.
+inline const Vec3 kCrates{6, 0, 12};  ///< Props that break.
+inline const Vec3 kLoose{8, 0, -15};  ///< A crate that can be carried.
+inline const Vec3 kHealth{-8, 0, -18};
+inline const Vec3 kAmmunition{-6, 0, -18};
+inline const Vec3 kRifle{-10, 0, -18};  ///< A weapon pickup of slot 13.
+inline const Vec3 kTargets{0, 0, 32};   ///< The middle of a row of targets to shoot at.
+inline const Vec2 kReach{24, 40};       ///< Half the size of the walled ground.
 
 }  // namespace Range
 

@@ -14,6 +14,7 @@
 #include "engine/physics/shapes.h"
 #include "engine/render/model.h"
 #include "game/fpskit/damage/explosive_object.h"
+#include "game/fpskit/fade_out_decals.h"
 #include "game/fpskit/rig/kit_layers.h"
 #include "game/fpskit/weapons/grenade_object.h"
 #include "game/fpskit/weapons/shell_ejection.h"
@@ -242,15 +243,20 @@ Object& BuildSpentCasing() {
     return casing;
 }
 
+/// A holder that the impact effects stick to what was hit, and the hole in it, lying flat on its up axis.
 Object& BuildBulletMark() {
     MeshBuilder mesh(3);
     mesh.Paint(Palette::kSoot);
-    mesh.Cylinder({0, 0, -0.002f}, {0, 0, 0.002f}, 0.025f, 7);
-    Object& mark = Object::Make("Bullet Mark");
+    mesh.Cylinder({0, -0.002f, 0}, {0, 0.002f, 0}, 0.025f, 7);
     Material look;
+    look.color = kWhite;
+    look.blend = Blend::Alpha;  // It fades before it goes.
     look.decal = true;
-    mark.Add<Model>(mesh.Finish(), look).castsShadow = false;
-    return mark;
+    Object& holder = Object::Make("Bullet Mark");
+    Object& hole = holder.AddChild("Hole");
+    hole.Add<Model>(mesh.Finish(), look).castsShadow = false;
+    hole.Add<FadeOutDecals>();
+    return holder;
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "content/rig/test_range.h"
 
+#include "content/effects/emitters.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
 #include "content/scenery/scenery.h"
 #include "content/scenery/skies.h"
 #include "content/sound/sound_bank.h"
+#include "engine/audio/sound_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shapes.h"
 #include "engine/platform/preferences.h"
@@ -52,13 +54,24 @@ void BuildWalls() {
     }
 }
 
-/// A crate that splinters when shot, or that the player may carry.
+/// A crate that splinters when struck, or that the player may carry. Its collider sits on the crate itself,
+/// where a blow looks for what it hurts.
 Object& PlaceProp(Vec3 position, float yaw, bool breaks) {
     Object& prop = PlaceScenery("crate", position, yaw, {{}, breaks ? 2 : 0});
-    prop.SetLayer(KitLayer::Props);
+    for (Object* holder : std::vector(prop.children())) {
+        const Ref<BoxShape> box = holder->Get<BoxShape>();
+        if (!box) continue;
+        prop.Add<BoxShape>(box->size(), box->center());
+        Destroy(*holder);
+    }
+    prop.SetLayerOfTree(KitLayer::Props);
     prop.SetTag(Tag::Wood);
     if (breaks) {
-        prop.Add<BreakableObject>().hitPoints = 40;
+        auto& breakable = prop.Add<BreakableObject>();
+        breakable.hitPoints = 40;
+        Object& splinters = prop.AddChild("Splinters", kUp * 0.45f);
+        breakable.breakParticles = AddChips(splinters, "Chips", 26, Palette::kTimber, 0.09f, 3.5f);
+        prop.Add<SoundSource>().clip = Sounds::Get(Sfx::DestroyCrates);
     } else {
         prop.Add<RigidBody>(12).interpolate = true;
     }
@@ -102,9 +115,10 @@ Pickup& PlacePickup(std::string name, Vec3 position, MeshPtr mesh) {
 }
 
 void PlacePickups() {
-    PlacePickup<HealthPickup>("Health", Range::kHealth, SupplyBox(Palette::kLinen, Palette::kSignalRed));
-    PlacePickup<AmmoPickup>("Ammunition", Range::kAmmunition, SupplyBox(Palette::kOlive, Palette::kBrass));
-    PlacePickup<WeaponPickup>("Rifle", Range::kRifle, SupplyBox(Palette::kWalnut, Palette::kSteel))
+    PlacePickup<HealthPickup>("Medical Kit", Range::kHealth, SupplyBox(Palette::kLinen, Palette::kSignalRed));
+    PlacePickup<AmmoPickup>("Ammunition Box", Range::kAmmunition,
+                            SupplyBox(Palette::kOlive, Palette::kBrass));
+    PlacePickup<WeaponPickup>("Rifle Case", Range::kRifle, SupplyBox(Palette::kWalnut, Palette::kSteel))
         .weaponNumber = kRifleSlot;
 }
 

@@ -1,66 +1,9 @@
-#include "content/game_scenes.h"
-#include "content/rig/test_range.h"
-#include "engine/audio/sound_source.h"
-#include "engine/scene/scenes.h"
-#include "game/fpskit/rig/camera_control.h"
-#include "game/fpskit/rig/fps_player.h"
-#include "game/fpskit/rig/fps_rigid_body_walker.h"
-#include "game/fpskit/weapons/player_weapons.h"
-#include "game/fpskit/weapons/weapon_behavior.h"
-#include "pilot/hands.h"
-#include "support/world_test.h"
+#include "rig_test.h"
 
+#include "engine/audio/sound_source.h"
+#include "engine/ui/label.h"
 namespace bw {
 namespace {
-
-/// The range at 30 frames a second, played through the on-screen controls alone.
-class RigTest : public WorldTest {
-protected:
-    RigTest() {
-        frameTime = 1.0f / 30;
-        AddGameScenes();
-        Scenes::Load(kTestRangeScene);
-        Play(2.5f);
-    }
-
-    static FPSPlayer& hub() { return *FPSPlayer::Instance; }
-    static FPSRigidBodyWalker& walker() { return *hub().FPSWalkerComponent; }
-    static CameraControl& camera() { return *CameraControl::Main(); }
-    static Vec3 position() { return hub().object().position(); }
-    static Vec3 eye() { return camera().object().position(); }
-
-    /// Metres a second over half a second of pushing the stick, after a second to settle.
-    float SpeedWith(Vec2 stick) {
-        hands.Steer(stick);
-        Play(1);
-        const Vec3 from = position();
-        Play(0.5f);
-        return Distance(Flat(from), Flat(position())) * 2;
-    }
-    /// Pushes the stick until `arrived`; false when that takes over `seconds`.
-    bool SteerUntil(Vec2 stick, const std::function<bool()>& arrived, float seconds = 12) {
-        hands.Steer(stick);
-        const bool done = PlayUntil(arrived, seconds);
-        hands.Steer({});
-        Play(0.3f);
-        return done;
-    }
-    void Tap(std::string_view control) {
-        EXPECT_TRUE(hands.Tap(control)) << control << " is out of reach";
-        Step(2);
-    }
-    void HoldFor(std::string_view control, float seconds) {
-        EXPECT_TRUE(hands.Hold(control)) << control << " is out of reach";
-        Play(seconds);
-        hands.Release();
-        Step(2);
-    }
-
-    Hands hands;
-
-private:
-    void BeforeFrame() override { hands.Act(); }
-};
 
 TEST_F(RigTest, TheRangeStartsWithTheRigArmedAndStanding) {
     EXPECT_EQ(PlayerWeapons::Instance->currentWeapon, 4);
@@ -140,7 +83,21 @@ TEST_F(RigTest, AFallFromThePlatformHurtsByItsHeight) {
     ASSERT_TRUE(SteerUntil({-1, 0}, [&] { return walker().grounded && position().y < 1.5f; }));
     Play(0.5f);
     EXPECT_NEAR(hub().hitPoints, 100 - Range::kPlatformHeight * 2, 1);
+    EXPECT_EQ(hub().healthUiObj->Get<Label>()->text(), "Health : 87");
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(RigTest, ARestartInBulletTimeGivesPhysicsItsUsualStep) {
+    const float usual = Clock::PhysicsStep();
+    Tap("Bullet Time");
+    Play(1.5f);
+    ASSERT_LT(Clock::PhysicsStep(), usual * 0.5f);
+    const Ref<FPSPlayer> first = FPSPlayer::Instance;
+    first->RestartMap();
+    ASSERT_TRUE(PlayUntil([&] { return !first && FPSPlayer::Instance; }, 4));
+    Play(2);
+    EXPECT_FLOAT_EQ(Clock::PhysicsStep(), usual);
+    EXPECT_FLOAT_EQ(Clock::Scale(), 1);
 }
 
 TEST_F(RigTest, TheCameraButtonSwitchesToTheOutsideViewAndBack) {

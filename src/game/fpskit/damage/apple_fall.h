@@ -4,11 +4,15 @@
 
 namespace bw {
 
+/// A hanging prop that drops the first time it is struck or touched. It has a RigidBody without gravity,
+/// and a SoundSource for the fall.
 class AppleFall final : public Component {
 public:
-    float hitPoints = 100;
+    void ApplyDamage(float damage);
 
-    void ApplyDamage(float damage) { hitPoints -= damage; }
+private:
+    void OnContactBegin(const Contact& contact) override;
+    void Fall();
 };
 
 }  // namespace bw

@@ -13,6 +13,7 @@
 #include "game/fpskit/rig/fps_rigid_body_walker.h"
 #include "game/fpskit/rig/input_control.h"
 #include "game/fpskit/rig/kit_layers.h"
+#include "game/fpskit/rig/readouts.h"
 #include "game/fpskit/rig/smooth_mouse_look.h"
 #include "game/fpskit/weapons/ironsights.h"
 #include "game/fpskit/weapons/player_weapons.h"
@@ -118,6 +119,7 @@ void FPSPlayer::OnFrame() {
     UpdatePause();
     if (allowBulletTime) UpdateBulletTime();
     UpdateNeeds();
+    ShowHitPoints();
     if (!WeaponBehaviorComponent) return;  // The inventory has yet to hand him one.
     UpdateZoom();
     UpdateHitmarker();
@@ -132,6 +134,13 @@ void FPSPlayer::OnFrame() {
 
 void FPSPlayer::OnLateFrame() {
     if (WeaponBehaviorComponent) PlaceCrosshair();
+}
+
+/// The readout would otherwise show 0 for as long as he lives.
+void FPSPlayer::ShowHitPoints() const {
+    for (const Ref<Object>& readout : {healthUiObj, healthUiObjShadow}) {
+        if (readout) readout->Get<HealthText>()->healthGui = hitPoints;
+    }
 }
 
 void FPSPlayer::ToggleMenu() {

@@ -176,6 +176,7 @@ private:
     void SetUpHud();
     void UpdatePause();
     void UpdateBulletTime();
+    void ShowHitPoints() const;
     void FadeOutAndReload();
 
     // fps_player_health.cpp

@@ -121,8 +121,10 @@ bool Lessons::Play(Hands& hands) {
         case Task::Press:
             if (!PointedControls().empty()) {
                 Press(hands);
-            } else if (now - readAt_ > kPuzzledSeconds) {
-                hands.Steer({0, 1});  // What he is to press may be out there, where the view looks.
+            } else if (presses_ == 0 && now - readAt_ > kPuzzledSeconds) {
+                // What he is to press may be out there, where the view looks. Once he has pressed it, he
+                // waits.
+                hands.Steer({0, 1});
             }
             break;
         case Task::CreepBehind:

@@ -93,6 +93,8 @@ cover = "cover"
 
 TEST_F(Tutorial, ShowsEachInstructionWithItsHandAndButtonInTurnAndCompletesTheLevel) {
     Enter(1, std::string(kDrill));
+    EXPECT_FALSE(FindNamed("Objectives")->FindChild("Panel")->active())
+        << "a level without objectives lists none";
     struct Lesson {
         std::string_view key;
         std::string_view control;  ///< What the hand points at; none for the stick and the look pad.

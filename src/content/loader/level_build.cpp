@@ -10,6 +10,19 @@
 namespace bw {
 namespace {
 
+/// Switches a component on when it is shown.
+class Awaken final : public Component {
+public:
+    Ref<Component> sleeper;
+
+private:
+    void OnStart() override { sleeper->SetEnabled(true); }
+};
+
+}  // namespace
+
+namespace {
+
 constexpr std::string_view kEnglishFile = "localization/English.txt";
 /// How far a place may lie from where one can stand.
 constexpr float kStep = 1;
@@ -83,6 +96,13 @@ void LevelBuild::Translate(Label& label, const Value& key) const {
 
 void LevelBuild::RunLaterSteps() {
     for (; !later_.empty(); later_.pop_front()) later_.front()();
+}
+
+void LevelBuild::SleepThroughBriefing(Component& component) {
+    component.SetEnabled(false);
+    Object& alarmClock = root.AddChild("Awaken");
+    alarmClock.Add<Awaken>().sleeper = component;
+    afterBriefing.emplace_back(alarmClock);
 }
 
 }  // namespace bw

@@ -57,6 +57,8 @@ public:
     std::vector<Ref<Object>> hud;
     /// Asleep until the briefing ends: whatever attacks or counts time.
     std::vector<Ref<Object>> afterBriefing;
+    /// Switches `component` off until the briefing ends, while its object stays in view.
+    void SleepThroughBriefing(Component& component);
     /// Hidden once the level has ended.
     std::vector<Ref<Object>> untilEnd;
 

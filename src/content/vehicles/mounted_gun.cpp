@@ -155,13 +155,13 @@ Object& BuildCamera(Object& viewPoint, TurretRotation& mount, float yaw) {
 
 }  // namespace
 
-GunnerRig BuildGunnerRig(Vec3 position, float yaw) {
+GunnerRig BuildGunnerRig(Vec3 position, float yaw, bool onLorry) {
     const GunnerHud hud = BuildGunnerHud(kCapacity);
     Object& gun = Object::Make("MountedGun");
     gun.Place(position, FromEuler(0, yaw, 0));
     gun.SetTag(Tag::Player);
     gun.SetLayer(Layer::PlayerSide);
-    PlaceScenery("sandbag-nest", kForward * 0.7f, 0, {{3.6f, 0.8f, 1.5f}}).AttachTo(gun);
+    if (!onLorry) PlaceScenery("sandbag-nest", kForward * 0.7f, 0, {{3.6f, 0.8f, 1.5f}}).AttachTo(gun);
     AddFixedPart(gun, "Tripod", GunShapes::Tripod);
 
     Object& base = gun.AddChild("Base", kUp * kLightPivotHeight);
@@ -187,13 +187,18 @@ GunnerRig BuildGunnerRig(Vec3 position, float yaw) {
     gun.Add<DeactiveObjWhenMountedMachineGun>().ActiveObjs = {camera};
 
     // What soldiers who look for the player see: the record's own collider.
-    gun.Add<CapsuleShape>(0.5f, 2, kUp * 1.1f).SetTrigger(true);
+    gun.Add<CapsuleShape>(0.95f, 2.4f, Vec3{0, 1.2f, -0.45f}).SetTrigger(true);  // Round the gunner too.
     gun.Add<CharacterStats>().team = kPlayerTeam;
     auto& health = gun.Add<PlayerHealth>();
     health.HealthBar = hud.health;
     health.BloodEffect = hud.blood;
     health.Controlpanel = hud.controls;
     health.IfCarMachineGunner = gunner;
+    // The handle on the player, as for a tank's crew, so that soldiers are scheduled with no waves to wake
+    // them.
+    auto& control = gun.Add<PlayerControl>();
+    control.Car = true;
+    control.BloodEffect = hud.blood;
     gun.Add<Crew>();
     hud.pain->Player = hud.map->player = hud.radar->player = gun;
     return {gun, camera, gunner, hud};

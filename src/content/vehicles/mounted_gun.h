@@ -14,7 +14,8 @@ struct GunnerRig {
     GunnerHud hud;
 };
 
-/// A machine gun behind sandbags at `position`, facing `yaw`, with its gunner, camera and HUD.
-GunnerRig BuildGunnerRig(Vec3 position, float yaw);
+/// A machine gun at `position`, facing `yaw`, with its gunner, camera and HUD; behind sandbags unless it is
+/// to ride on a lorry.
+GunnerRig BuildGunnerRig(Vec3 position, float yaw, bool onLorry = false);
 
 }  // namespace bw

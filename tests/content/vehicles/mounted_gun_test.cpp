@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "game/level/objectives/objective_counters.h"
+#include "game/level/temp_game_manager.h"
 #include "game/player/player_health.h"
 #include "game/soldiers/enemies_manager.h"
 #include "game/soldiers/enemy_ai.h"
@@ -87,6 +88,28 @@ TEST_F(MountedGun, LetsGoOfItsTriggerWhenTheLevelEndsWithTheButtonHeld) {
         hands.Release();
         if (!leaveScene) BeginAtTheGun(std::string(kTwoWaves));
     }
+}
+
+TEST_F(MountedGun, RidesTheLorryOnceTheBriefingEndsAndNotBefore) {
+    Load(kLevel,
+         "area = [[-60, -60], [60, 60]]\nplayer = { kind = 'gunner', at = [0, -50], route = [[0, 0], [30, "
+         "20]] }\n"
+         "objective = [{ kind = 'tankers', text = 'play', tankers = [[40, 40]] }]");
+    const Ref<Object> gun = TurretFiring::Instance->object();
+    const Vec3 start = gun->position();
+    Play(3);  // The briefing: it sits on the lorry from 0.1 s on, and the lorry waits.
+    ASSERT_FALSE(TempGameManager::CutsceneOver);
+    EXPECT_TRUE(Near(gun->position(), start, 0.2f));
+    ASSERT_TRUE(gun->parent());
+    EXPECT_EQ(gun->parent()->name(), "CarRig");
+    Enter(kLevel,
+          "area = [[-60, -60], [60, 60]]\nplayer = { kind = 'gunner', at = [0, -50], route = [[0, 0], [30, "
+          "20]] }\n"
+          "objective = [{ kind = 'tankers', text = 'play', tankers = [[40, 40]] }]");
+    const Ref<Object> riding = TurretFiring::Instance->object();
+    Play(8);
+    EXPECT_GT(Distance(riding->position(), start), 30);
+    EXPECT_LT(Angle(riding->up(), kUp), 2);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/image.h"
+#include "game/common/layers.h"
+#include "game/level/objectives/model_destroy.h"
 #include "game/player/camera/vantry/controllers/basic_camera_controller.h"
 #include "game/player/weapons/enemy_kill_bookkeeping.h"
 #include "game/soldiers/enemies_manager.h"
@@ -32,17 +34,37 @@ bool Hits(Vec3 from, Vec3 point, const Object& soldier) {
     return hit && hit->object->IsWithin(soldier);
 }
 
-/// The nearest soldier whom a shot from the pivot would reach, and where to aim at him.
+struct Mark {
+    const Object* object;
+    Vec3 point;
+};
+
+/// The soldiers and the fuel tankers' tanks that are still there.
+std::vector<Mark> Marks() {
+    std::vector<Mark> marks;
+    if (EnemiesManager::instance) {
+        for (const Ref<EnemyAI>& brain : EnemiesManager::instance->AllEnemies) {
+            if (!brain || !brain->object().activeInScene()) continue;
+            if (!EnemyKillBookkeeping::LivingSoldier(brain->object())) continue;
+            marks.push_back(
+                {&brain->object(), brain->object().Get<Collider>()->bounds().center() + kUp * 0.25f});
+        }
+    }
+    for (const Ref<ModelDestroy>& model : FindAll<ModelDestroy>()) {
+        const Ref<Object> tank =
+            model->object().activeInScene() ? model->object().FindChild("Tank") : nullptr;
+        if (tank && tank->layer() == Layer::TankerPart) marks.push_back({tank.get(), tank->position()});
+    }
+    return marks;
+}
+
+/// The nearest mark that a shot from the pivot would reach, and where to aim at it.
 std::optional<Vec3> ChooseMark() {
-    if (!EnemiesManager::instance) return std::nullopt;
     const Vec3 pivot = Pivot();
     std::optional<Vec3> best;
-    for (const Ref<EnemyAI>& brain : EnemiesManager::instance->AllEnemies) {
-        if (!brain || !brain->object().activeInScene()) continue;
-        if (!EnemyKillBookkeeping::LivingSoldier(brain->object())) continue;
-        const Vec3 chest = brain->object().Get<Collider>()->bounds().center() + kUp * 0.25f;
-        if (best && Distance(chest, pivot) >= Distance(*best, pivot)) continue;
-        if (Hits(pivot, chest, brain->object())) best = chest;
+    for (const Mark& mark : Marks()) {
+        if (best && Distance(mark.point, pivot) >= Distance(*best, pivot)) continue;
+        if (Hits(pivot, mark.point, *mark.object)) best = mark.point;
     }
     return best;
 }

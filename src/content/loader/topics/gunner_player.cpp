@@ -1,15 +1,28 @@
 #include "content/loader/standings.h"
 #include "content/loader/topics/topics.h"
+#include "content/vehicles/car_run.h"
 #include "content/vehicles/mounted_gun.h"
+#include "engine/addons/camera_rig/track.h"
 #include "game/level/services/sound_effects_helper.h"
 
 namespace bw::Topics {
 
 LevelPlayer AtTheGun(LevelBuild& level, const Value& entry) {
-    const Vec3 position = level.Place(entry["at"]);
-    const GunnerRig rig = BuildGunnerRig(position, ReadFacing(entry["face"], entry["at"].Point()));
+    const Vec3 start = level.Place(entry["at"]);
+    const float yaw = ReadFacing(entry["face"], entry["at"].Point());
+    const Value route = entry["route"];
+    const GunnerRig rig = BuildGunnerRig(route ? start + FromEuler(0, yaw, 0) * kLorryBed : start, yaw,
+                                         static_cast<bool>(route));
     level.sounds->HeadShootObj = rig.hud.headShot;
-    level.Mark(PlanMark::Kind::Start, entry["at"], position);
+    level.Mark(PlanMark::Kind::Start, entry["at"], start);
+    if (route) {
+        std::vector<Vec3> points;
+        for (const Value& point : route.Items()) points.push_back(level.Place(point));
+        if (points.empty()) route.Fail("the lorry needs a point to drive to");
+        Object& lorry = BuildCarRun(*rig.gun, points);
+        level.SleepThroughBriefing(*lorry.Get<TrackCart>());
+        for (const Vec3& point : points) level.plan.marks.back().line.push_back(point);
+    }
     return {rig.gun, rig.camera, rig.camera, rig.hud.controls, rig.hud, nullptr, std::nullopt};
 }
 

@@ -19,22 +19,6 @@ constexpr int kLongestRange = 50;
 
 constexpr Word<Kind> kKinds[] = {{"nest", Kind::Nest}, {"tower", Kind::Tower}, {"heavy", Kind::Heavy}};
 
-/// Switches a sense on when it is shown.
-class Awaken final : public Component {
-public:
-    Ref<Component> sense;
-
-private:
-    void OnStart() override { sense->SetEnabled(true); }
-};
-
-void BlindDuringBriefing(LevelBuild& level, Component& sense) {
-    sense.SetEnabled(false);
-    Object& alarmClock = level.root.AddChild("Awaken");
-    alarmClock.Add<Awaken>().sense = sense;
-    level.afterBriefing.emplace_back(alarmClock);
-}
-
 bool HasObjective(const Value& file, std::string_view kind) {
     return std::ranges::any_of(file["objective"].Items(),
                                [&](const Value& entry) { return entry["kind"].Text() == kind; });
@@ -79,7 +63,7 @@ void Turrets(LevelBuild& level, const Value& file) {
             Object& emplacement = BuildEmplacement(settings);
             Place(level, entry, standing, emplacement, entry["kind"] ? entry["kind"].Text() : "nest");
             if (settings.counted) emplacement.SetParent(counted);
-            BlindDuringBriefing(level, *emplacement.GetInTree<Turret>()->Get<Collider>());
+            level.SleepThroughBriefing(*emplacement.GetInTree<Turret>()->Get<Collider>());
         }
     }
 }
@@ -93,7 +77,7 @@ void Cameras(LevelBuild& level, const Value& file) {
             Object& post = BuildCameraPost(settings);
             Place(level, entry, standing, post, "camera");
             post.SetParent(all);
-            BlindDuringBriefing(level, *post.GetInTree<FieldOfView>());
+            level.SleepThroughBriefing(*post.GetInTree<FieldOfView>());
         }
     }
 }

@@ -1,0 +1,110 @@
+#include "content/vehicles/car_run.h"
+
+#include "content/kit/palette.h"
+#include "content/missions/props.h"
+#include "content/missions/sentries/emplacement.h"
+#include "content/people/human_skeleton.h"
+#include "content/people/person.h"
+#include "content/vehicles/tank_shapes.h"
+#include "engine/addons/camera_rig/track.h"
+#include "engine/animation/animation_controller.h"
+#include "engine/animation/graph.h"
+#include "engine/scene/clock.h"
+#include "game/vehicles/car_section.h"
+
+namespace bw {
+namespace {
+
+constexpr float kSpeed = 5;  ///< Metres a second.
+constexpr float kTyreRadius = 0.45f;
+constexpr float kTurnRate = 4;
+constexpr std::array<Vec3, 4> kTyres{
+    {{-0.95f, 0.45f, 1.7f}, {0.95f, 0.45f, 1.7f}, {-0.95f, 0.45f, -1.6f}, {0.95f, 0.45f, -1.6f}}};
+
+constexpr Color kPaint = TankShapes::kOurLivery.paint;
+
+void LorryBody(MeshBuilder& mesh) {
+    mesh.Paint(Palette::kGunmetal).Box({0, 0.75f, 0}, {1.5f, 0.25f, 5.2f});
+    // An open cab: the bonnet, the scuttle and a low windscreen folded half down, so the gun fires over it.
+    mesh.Paint(kPaint).Box({0, 1.2f, 1.95f}, {1.9f, 0.7f, 1.3f}, 0.06f);
+    mesh.Paint(kPaint.Shaded(0.9f)).Box({0, 1.05f, 0.9f}, {2.1f, 0.4f, 0.9f}, 0.04f);
+    mesh.Paint(Palette::kGunmetal).Beam({-0.9f, 1.3f, 1.3f}, {-0.9f, 1.75f, 1.15f}, Vec2{0.05f});
+    mesh.Beam({0.9f, 1.3f, 1.3f}, {0.9f, 1.75f, 1.15f}, Vec2{0.05f});
+    mesh.Paint(Palette::kGlass).Box({0, 1.55f, 1.22f}, {1.75f, 0.4f, 0.03f});
+    mesh.Paint(Palette::kLeather).Box({-0.5f, 1.05f, 0.75f}, {0.6f, 0.3f, 0.5f});
+    mesh.Paint(kPaint.Shaded(1.05f)).Box({0, 0.98f, -1.3f}, {2.2f, 0.12f, 3.3f});
+    mesh.Mirrored([&](float) {
+        mesh.Paint(kPaint.Shaded(0.85f)).Box({1.08f, 1.22f, -1.3f}, {0.05f, 0.38f, 3.3f});
+        mesh.Paint(kPaint).Box({0.98f, 1.0f, 1.7f}, {0.35f, 0.15f, 1.1f});  // Mudguards.
+        mesh.Paint(kPaint).Box({0.98f, 1.0f, -1.6f}, {0.35f, 0.15f, 1.1f});
+        mesh.Paint(Palette::kSignalYellow).Cylinder({0.7f, 1.35f, 2.5f}, {0.7f, 1.35f, 2.56f}, 0.12f, 8);
+    });
+    mesh.Paint(kPaint.Shaded(0.85f)).Box({0, 1.22f, -2.93f}, {2.2f, 0.38f, 0.05f});
+    mesh.Paint(TankShapes::kOurLivery.mark).Cylinder({0, 1.56f, 2.1f}, {0, 1.57f, 2.1f}, 0.25f, 5);
+}
+
+void Tyre(MeshBuilder& mesh) {
+    mesh.Paint(Palette::kRubber).Cylinder({0, -0.16f, 0}, {0, 0.16f, 0}, kTyreRadius, 12);
+    mesh.Paint(Palette::kSteel).Cylinder({0, -0.17f, 0}, {0, 0.17f, 0}, 0.22f, 8);
+}
+
+/// Steers the lorry along its track, as its driver would, and rolls its first tyre over the ground.
+class Steering final : public Component {
+public:
+    Ref<TrackCart> cart;
+    Ref<Object> tyre;
+
+private:
+    void OnLateFrame() override {
+        const SmoothTrack& track = *cart->track;
+        const Vec3 ahead = Flat(track.PointAt(cart->travelled + 2) - track.PointAt(cart->travelled));
+        if (Length(ahead) > 0.01f) {
+            object().SetRotation(
+                Slerp(object().rotation(), LookAlong(ahead), Clock::FrameTime() * kTurnRate));
+        }
+        const float rolled = Degrees((cart->travelled - lastTravelled_) / kTyreRadius);
+        lastTravelled_ = cart->travelled;
+        tyre->SetLocalRotation(tyre->localRotation() * FromEuler(0, rolled, 0));
+    }
+
+    float lastTravelled_ = 0;
+};
+
+void AddDriver(Object& car) {
+    Object& driver = car.AddChild("Driver", {-0.5f, 0.3f, 0.95f});
+    auto& anim = driver.Add<AnimationController>();
+    anim.skeleton = HumanSkeleton();
+    anim.graph = GraphOfClips({ManningClip()});
+    AddPerson(driver, Look::Player);
+    driver.Add<DriverAnimationAccordingToSteerInput>();
+}
+
+}  // namespace
+
+Object& BuildCarRun(Object& gun, const std::vector<Vec3>& route) {
+    Object& rig = Object::Make("CarRig");
+    rig.Place(gun.position() - gun.rotation() * kLorryBed, gun.rotation());
+    Object& car = AddMovingPart(rig, "Drovik", LorryBody);
+    std::vector<Ref<Object>> tyres;
+    for (const Vec3& place : kTyres) {
+        Object& tyre = AddMovingPart(car, "Tyre", Tyre, place);
+        tyre.SetLocalEuler({0, 0, 90});
+        tyres.emplace_back(tyre);
+    }
+    for (size_t i = 1; i < tyres.size(); ++i) tyres[i]->Add<TyreRotation1>().Tyre = tyres[0];
+    AddDriver(car);
+
+    std::vector<Vec3> stops{rig.position()};
+    stops.insert(stops.end(), route.begin(), route.end());
+    auto& cart = rig.Add<TrackCart>();
+    cart.track = Object::Make("CarRoute").Add<SmoothTrack>(stops);
+    cart.speed = kSpeed;
+    auto& steering = rig.Add<Steering>();
+    steering.cart = cart;
+    steering.tyre = tyres[0];
+
+    gun.Add<ChildTheMachineGunnerToDrovik>().DrovikCar = car;
+    return rig;
+}
+
+}  // namespace bw

@@ -6,6 +6,7 @@
 #include "content/weapons/gun_picture.h"
 #include "engine/addons/touch/touch_button.h"
 #include "game/fpskit/rig/fades.h"
+#include "game/fpskit/rig/fps_player.h"
 #include "game/fpskit/rig/kit_layers.h"
 #include "game/fpskit/rig/readouts.h"
 #include "game/fpskit/weapons/ammo_text.h"
@@ -138,7 +139,11 @@ Object& AddPickUpButtons(Object& controls) {
                     .object());
         }
     }
-    AddHudLabel(*group.children()[2], "Hint", Spot::Inside(Anchor::kBottom, {}, {240, 26}), "F", 20);
+    // The use key takes it too.
+    Button& take = AddRoundButton(*group.children()[2], "Take", Spot::At(Anchor::kRight, {-40, 0}, {72, 72}),
+                                  Icon::PickUp, Theme::kOlive);
+    take.pressed.Add([] { FPSPlayer::Instance->PickUpSighted(); });
+    BindKey(take.object(), Key::F);
     return group;
 }
 

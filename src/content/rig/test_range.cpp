@@ -14,6 +14,7 @@
 #include "game/common/preference_keys.h"
 #include "game/common/tags.h"
 #include "game/fpskit/damage/breakable_object.h"
+#include "game/fpskit/damage/damage_zone.h"
 #include "game/fpskit/pickups/pickups.h"
 #include "game/fpskit/rig/kit_layers.h"
 
@@ -114,6 +115,16 @@ Pickup& PlacePickup(std::string name, Vec3 position, MeshPtr mesh) {
     return pickup;
 }
 
+/// Wire that cuts deep: a man who stays in it dies within seconds.
+void PlaceWire() {
+    Object& wire = PlaceScenery("barbed-wire", Range::kWire, 90, {{6, 0, 0}});
+    Object& zone = wire.AddChild("Cutting Zone");
+    zone.Add<BoxShape>(Vec3{6, 1.2f, 1.6f}, kUp * 0.6f).SetTrigger(true);
+    auto& cuts = zone.Add<DamageZone>();
+    cuts.damage = 30;
+    cuts.delay = 0.8f;
+}
+
 void PlacePickups() {
     PlacePickup<HealthPickup>("Medical Kit", Range::kHealth, SupplyBox(Palette::kLinen, Palette::kSignalRed));
     PlacePickup<AmmoPickup>("Ammunition Box", Range::kAmmunition,
@@ -141,6 +152,7 @@ FpsRig BuildTestRange() {
     PlaceTarget(Range::kTargets, Tag::Metal, Palette::kSteel);
     PlaceTarget(Range::kTargets + Vec3{3, 0, 0}, Tag::Stone, Palette::kStone);
     PlacePickups();
+    PlaceWire();
 
     BuildKitServices();
     return BuildFpsRig(Range::kStart, 0);

@@ -87,6 +87,17 @@ TEST_F(RigTest, AFallFromThePlatformHurtsByItsHeight) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(RigTest, StayingInTheWireKillsHimAndTheRangeBeginsAgain) {
+    const Ref<FPSPlayer> first = FPSPlayer::Instance;
+    ASSERT_TRUE(SteerUntil({1, 0}, [] { return hub().hitPoints < 100; }));
+    EXPECT_TRUE(PlayUntil([&] { return first->hitPoints < 1; }, 6));
+    EXPECT_TRUE(PlayUntil([&] { return !first && FPSPlayer::Instance; }, 4));
+    Play(1);
+    EXPECT_EQ(hub().hitPoints, 100);
+    EXPECT_TRUE(Near(position(), Range::kStart + kUp, 0.05f));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(RigTest, ARestartInBulletTimeGivesPhysicsItsUsualStep) {
     const float usual = Clock::PhysicsStep();
     Tap("Bullet Time");

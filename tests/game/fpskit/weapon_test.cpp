@@ -60,6 +60,29 @@ TEST_F(KitWeaponTest, EveryFireModeFiresAsItShould) {
     }
 }
 
+TEST_F(KitWeaponTest, EveryGunFiresAndReloads) {
+    struct Choice {
+        int primary, pistol;
+        bool pistolSlot;
+    };
+    std::vector<Choice> choices;
+    for (int primary = 1; primary <= 12; ++primary) choices.push_back({primary, 1, false});
+    for (int pistol = 1; pistol <= 3; ++pistol) choices.push_back({1, pistol, true});
+    for (const Choice& choice : choices) {
+        Enter(choice.primary, choice.pistol);
+        if (choice.pistolSlot) {
+            Tap("Select Next Weapon");
+            Play(1.5f);
+        }
+        SCOPED_TRACE(testing::Message() << "slot " << inventory().currentWeapon);
+        EXPECT_GE(ShotsIn(0.5f), 1);
+        Play(1);
+        Reload();
+        EXPECT_TRUE(PlayUntil([] { return !hub().IronsightsComponent->reloading; }, 4));
+        EXPECT_TRUE(TakeErrors().empty());
+    }
+}
+
 TEST_F(KitWeaponTest, AMagazineReloadTakesFromWhatIsCarried) {
     Enter(1);
     const int carried = weapon().ammo;
@@ -188,6 +211,24 @@ TEST_F(KitWeaponTest, AmmunitionTopsUpWhatIsLowAndNeverTakesAway) {
     EXPECT_TRUE(TakeWithEyes("Ammunition Box"));
     EXPECT_EQ(pistol.ammo, pistol.AmmoToRefil);
     EXPECT_EQ(rifle.ammo, rifle.AmmoToRefil + 40);
+}
+
+TEST_F(KitWeaponTest, AWeaponCaseIsTakenWithTheButtonAndTheWeaponComesToHand) {
+    Enter(1);
+    ASSERT_FALSE(inventory().slot(13).haveWeapon);
+    ASSERT_TRUE(SteerUntil({-1, 0}, [] { return position().x < Range::kRifle.x + 0.35f; }));
+    ASSERT_TRUE(SteerUntil({0, 1}, [] { return position().z > Range::kRifle.z - 1.8f; }));
+    EXPECT_TRUE(PlayUntil(
+        [&] {
+            hands.Look({0, -0.5f});
+            return hub().WeaponPickUpObj->activeInScene();
+        },
+        2));
+    Tap("Take");
+    Play(1.5f);
+    EXPECT_TRUE(inventory().slot(13).haveWeapon);
+    EXPECT_EQ(inventory().currentWeapon, 13);
+    EXPECT_FALSE(FindNamed("Rifle Case"));
 }
 
 TEST_F(RigTest, HealthIsTakenOnSightOnlyWhileHeIsHurt) {

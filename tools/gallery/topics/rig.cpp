@@ -1,0 +1,89 @@
+// The first-person rig on its test range: the range, and each weapon at rest, aimed and reloading.
+
+#include "content/rig/rig_weapons.h"
+#include "content/rig/test_range.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scenes.h"
+#include "gallery/catalogue.h"
+#include "gallery/studio.h"
+#include "game/common/preference_keys.h"
+#include "game/fpskit/weapons/player_weapons.h"
+#include "game/fpskit/weapons/weapon_behavior.h"
+#include "pilot/hands.h"
+
+namespace bw::gallery {
+namespace {
+
+/// The shop's choices that put each slot in the player's hands, and whether it is the pistol among them.
+struct Choice {
+    int primary, pistol;
+    bool pistolSlot;
+};
+
+constexpr Choice kChoices[kRigSlotCount] = {
+    {1, 1, false}, {1, 1, true},   {1, 2, true},   {1, 3, true},   {1, 1, false}, {2, 1, false},
+    {4, 1, false}, {3, 1, false},  {6, 1, false},  {7, 1, false},  {8, 1, false}, {5, 1, false},
+    {9, 1, false}, {10, 1, false}, {11, 1, false}, {12, 1, false},
+};
+
+/// Plays the range by touch and takes pictures through the rig's own camera.
+class RangeVisit {
+public:
+    RangeVisit(Studio& studio, const Choice& choice) : studio_(studio) {
+        studio.PreferSize({640, 360});
+        Preferences::WriteInt(Pref::WeaponSelectedIndex, choice.primary);
+        Preferences::WriteInt(Pref::SWeaponSelectedIndex, choice.pistol);
+        Scenes::Load(kTestRangeScene);
+        Play(3);
+        if (choice.pistolSlot) Tap("Select Next Weapon").Play(1.5f);
+    }
+
+    RangeVisit& Play(float seconds) {
+        for (int frames = Round(seconds / Studio::kFrameTime); frames > 0; --frames) {
+            hands_.Act();
+            studio_.PlayFrames(1);
+        }
+        return *this;
+    }
+    RangeVisit& Tap(std::string_view control) {
+        hands_.Tap(control);
+        return Play(0.1f);
+    }
+    RangeVisit& Hold(std::string_view control, float seconds) {
+        hands_.Hold(control);
+        Play(seconds);
+        hands_.Release();
+        return Play(0.1f);
+    }
+    RangeVisit& Shoot() {
+        pictures_.push_back(studio_.Shoot());
+        return *this;
+    }
+    Bitmap Finish() const { return Sheet(pictures_, static_cast<int>(pictures_.size())); }
+
+private:
+    Studio& studio_;
+    Hands hands_;
+    std::vector<Bitmap> pictures_;
+};
+
+Bitmap Weapon(Studio& studio, int slot) {
+    RangeVisit visit(studio, kChoices[slot]);
+    if (slot == 0)
+        return visit.Tap("Grenade").Play(0.6f).Shoot().Play(0.6f).Shoot().Play(0.3f).Shoot().Finish();
+    visit.Shoot().Tap("Zoom").Play(1).Shoot().Tap("Zoom").Play(0.8f);
+    visit.Hold("Fire", 0.3f).Play(1).Tap("Reload").Play(0.5f).Shoot();
+    return visit.Finish();
+}
+
+const Topic kRig([](Catalogue& catalogue) {
+    catalogue.AddPlace("rig/range", std::string(kTestRangeScene),
+                       {Range::kStart + Vec3{6, 9, -8}, Range::kTargets, 50});
+    for (int slot = 0; slot < kRigSlotCount; ++slot) {
+        catalogue.Add("rig/weapon-" + std::to_string(slot),
+                      [slot](Studio& studio) { return Weapon(studio, slot); });
+    }
+});
+
+}  // namespace
+}  // namespace bw::gallery

@@ -165,7 +165,7 @@ GraphPtr WeaponActionGraph(float reloadSeconds, bool thrown) {
     layer.Add("Ready", Gesture("Ready", "Action", 0.45f, {0, -0.05f, -0.04f}, {-14, 0, 6}, 0.2f))
         .Then("Rest");
     if (thrown) {
-        layer.Add("Fire", Gesture("Fire", "Action", 0.5f, {0.02f, 0.12f, 0.18f}, {-50, 0, 0}, 0.3f))
+        layer.Add("Fire", Gesture("Fire", "Action", 0.5f, {-0.03f, 0.09f, 0.14f}, {-22, -8, 0}, 0.3f))
             .Then("Rest");
     } else {
         layer.Add("Fire", Gesture("Fire", "Action", 0.09f, {0, 0.004f, -0.03f}, {-4, 0, 0}, 0.25f))

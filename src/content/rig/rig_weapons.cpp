@@ -67,19 +67,20 @@ constexpr float kEyeRelief = 0.16f;
 constexpr LayerMask kBulletMask = LayerMask::AllBut(
     {kUnqueriedLayer, KitLayer::ViewModel, KitLayer::Player, KitLayer::Cartridge, KitLayer::Lean});
 
-MeshPtr ArmsMesh(Pose leftGrip, bool pistol) {
+/// The right fist at the origin and its forearm; the left hand at its grip, when it has one.
+MeshPtr ArmsMesh(std::optional<Pose> leftGrip, bool pistol) {
     MeshBuilder mesh(7);
     const Vec3 rightElbow{0.09f, -0.22f, -0.34f};
     const Vec3 leftElbow = pistol ? Vec3{-0.12f, -0.24f, -0.3f} : Vec3{-0.16f, -0.2f, -0.12f};
     mesh.Paint(Palette::kSkin).Soften(0.2f);
     mesh.Box({0, -0.01f, -0.005f}, {0.05f, 0.06f, 0.09f}, 0.012f);
-    {
-        const auto left = mesh.At(leftGrip);
+    if (leftGrip) {
+        const auto left = mesh.At(*leftGrip);
         mesh.Box({}, {0.05f, 0.06f, 0.085f}, 0.012f);
     }
     mesh.Paint(Palette::kOlive).Vary(0.04f);
     mesh.Beam({0.01f, -0.03f, -0.05f}, rightElbow, {0.075f, 0.07f});
-    mesh.Beam(leftGrip.position + Vec3{0, -0.02f, -0.04f}, leftElbow, {0.07f, 0.065f});
+    if (leftGrip) mesh.Beam(leftGrip->position + Vec3{0, -0.02f, -0.04f}, leftElbow, {0.07f, 0.065f});
     mesh.Paint(Palette::kKhaki);
     mesh.Beam({0.01f, -0.03f, -0.05f}, {0.015f, -0.04f, -0.08f}, {0.08f, 0.075f});
     return mesh.Finish();
@@ -169,8 +170,9 @@ void AddGun(WeaponBehavior& weapon, Object& action, const GunModel& model) {
 }
 
 void AddGrenade(WeaponBehavior& weapon, Object& action) {
-    AddModel(action, "Grenade", GrenadeMesh(), {0.1f, -0.12f, 0.3f});
-    AddModel(action, "Arms", ArmsMesh({{-0.14f, -0.02f, 0}}, true), {0.1f, -0.11f, 0.3f});
+    // Held low in the right fist, the left hand out of the way.
+    Object& hand = AddModel(action, "Arms", ArmsMesh(std::nullopt, true), {0.12f, -0.15f, 0.32f});
+    AddModel(hand, "Grenade", GrenadeMesh(), {0, 0.035f, 0.02f});
     weapon.cycleSelect = true;
     weapon.nonReloadWeapon = true;
     weapon.doReload = false;

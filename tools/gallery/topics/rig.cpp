@@ -76,9 +76,17 @@ Bitmap Weapon(Studio& studio, int slot) {
     return visit.Finish();
 }
 
+/// From above the start, once the fade has cleared, without the rig's HUD.
+Bitmap Overview(Studio& studio) {
+    RangeVisit visit(studio, kChoices[4]);
+    for (const char* canvas : {"RigHud", "RigControls"}) FindNamed(canvas)->SetActive(false);
+    studio.Look(Range::kStart + Vec3{10, 12, -10}, Range::kTargets + Vec3{-6, 0, -14}, 55);
+    studio.camera().SetEnabled(true);
+    return visit.Shoot().Finish();
+}
+
 const Topic kRig([](Catalogue& catalogue) {
-    catalogue.AddPlace("rig/range", std::string(kTestRangeScene),
-                       {Range::kStart + Vec3{6, 9, -8}, Range::kTargets, 50});
+    catalogue.Add("rig/range", Overview);
     for (int slot = 0; slot < kRigSlotCount; ++slot) {
         catalogue.Add("rig/weapon-" + std::to_string(slot),
                       [slot](Studio& studio) { return Weapon(studio, slot); });

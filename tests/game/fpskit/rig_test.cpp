@@ -1,7 +1,9 @@
 #include "rig_test.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/input/input.h"
 #include "engine/ui/label.h"
+#include "game/fpskit/weapons/ironsights.h"
 namespace bw {
 namespace {
 
@@ -85,6 +87,32 @@ TEST_F(RigTest, AFallFromThePlatformHurtsByItsHeight) {
     EXPECT_NEAR(hub().hitPoints, 100 - Range::kPlatformHeight * 2, 1);
     EXPECT_EQ(hub().healthUiObj->Get<Label>()->text(), "Health : 87");
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(RigTest, KeysAndMouseWorkTheSameControls) {
+    const auto press = [&](Key key, float seconds) {
+        Input::Post(KeyEvent{key, true});
+        Play(seconds);
+        Input::Post(KeyEvent{key, false});
+        Play(0.2f);
+    };
+    press(Key::W, 1);
+    EXPECT_GT(position().z, Range::kStart.z + 3);
+
+    const float yaw = camera().object().euler().y;
+    Input::Post(MouseMoveEvent{{}, {100, 0}});
+    Play(0.5f);
+    EXPECT_GT(WrapAngle(camera().object().euler().y - yaw), 5);
+
+    WeaponBehavior& gun = weapon();
+    const int rounds = gun.bulletsLeft;
+    press(Key::MouseLeft, 0.5f);
+    EXPECT_LT(gun.bulletsLeft, rounds);
+    press(Key::R, 0.1f);
+    EXPECT_TRUE(hub().IronsightsComponent->reloading);
+    press(Key::X, 0.1f);
+    Play(1);
+    EXPECT_TRUE(walker().prone);
 }
 
 TEST_F(RigTest, StayingInTheWireKillsHimAndTheRangeBeginsAgain) {

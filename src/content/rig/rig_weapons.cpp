@@ -153,7 +153,7 @@ void AimLike(WeaponBehavior& weapon, bool pistol) {
 void AddGun(WeaponBehavior& weapon, Object& action, const GunModel& model) {
     const bool pistol = model.hold == Hold::Pistol || model.hold == Hold::TwinPistols;
     const float sightHeight = model.muzzle.y + kSightsAboveBore;
-    const float relief = pistol ? kEyeRelief + 0.14f : kEyeRelief + 0.12f;
+    const float relief = pistol ? kEyeRelief + 0.16f : kEyeRelief + 0.24f;
     Object& gun = AddModel(action, "Gun", model.mesh, {0, -sightHeight, relief});
     AddModel(gun, "Arms", ArmsMesh(model.leftGrip, pistol));
     action.AddChild("Magazine");

@@ -60,6 +60,22 @@ TEST_F(KitWeaponTest, EveryFireModeFiresAsItShould) {
     }
 }
 
+TEST_F(KitWeaponTest, TheShopsChoicesGiveTheSlotsAndOthersKeepTheRangesOwn) {
+    struct Stored {
+        int primary, pistol;
+        int active, sidearm;
+        int counted;  ///< Slot 1 is the backup weapon, which never counts.
+    };
+    constexpr Stored kStored[] = {{5, 2, 11, 2, 2}, {12, 3, 15, 3, 2}, {1, 4, 4, 1, 1}, {13, 0, 4, 1, 1}};
+    for (const Stored& stored : kStored) {
+        SCOPED_TRACE(testing::Message() << stored.primary << ", " << stored.pistol);
+        Enter(stored.primary, stored.pistol);
+        EXPECT_EQ(inventory().currentWeapon, stored.active);
+        EXPECT_TRUE(inventory().slot(stored.sidearm).haveWeapon);
+        EXPECT_EQ(inventory().totalWeapons, stored.counted);
+    }
+}
+
 TEST_F(KitWeaponTest, EveryGunFiresAndReloads) {
     struct Choice {
         int primary, pistol;

@@ -42,6 +42,8 @@ TEST_F(EnemyTanks, DriveTheirLoopAndShellThePlayerOnlyWithinRangeWithoutTakingHi
     const Ref<Object> player = Player();
     ASSERT_TRUE(PlayUntil([] { return HealthBar().fill() < 1; }, 12));
     EXPECT_LT(Length(tank->Get<RigidBody>()->velocity()), 0.5f);  // It stopped to fight.
+    EXPECT_NEAR(WrapAngle(tank->FindChild("Turret")->FindChild("Gun")->localEuler().y), 0,
+                0.01f);  // It only pitches.
     Play(8);
     EXPECT_TRUE(player);
     EXPECT_GT(HealthBar().fill(), 0.8f);

@@ -1,7 +1,10 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/image.h"
+#include "game/level/game_over_and_complete_handler.h"
 #include "game/level/objectives/objective_counters.h"
 #include "game/player/movement/player_control.h"
+#include "game/player/player_health.h"
 #include "game/vehicles/tanks/tanks_manager.h"
 #include "support/level_test.h"
 
@@ -104,6 +107,20 @@ TEST_F(PlayerTank, WrecksAndCountsOnceTheEnemyTankThatItRams) {
     EXPECT_FALSE(rammed);
     EXPECT_EQ(EnemyTankCount::TankCount, 1);
     EXPECT_TRUE(tank);
+}
+
+TEST_F(PlayerTank, TwoEnemyShellsOnItsHullEndTheLevel) {
+    Begin(
+        "objective = [{ kind = 'tanks', text = 'play', tanks = [\n"
+        "{ at = [0, 15], face = 'south', halts = true, patrol = [[0, 15], [0, 35]] }] }]");
+    Image& health = *PlayerHealth::Instance->HealthBar;
+    ASSERT_TRUE(PlayUntil([&] { return health.fill() < 1; }, 20));
+    EXPECT_FLOAT_EQ(health.fill(), 0.5f);
+    EXPECT_TRUE(PlayUntil(
+        [] {
+            return GameOverAndCompleteHandler::Instance->ending() == GameOverAndCompleteHandler::Ending::Lost;
+        },
+        20));
 }
 
 }  // namespace

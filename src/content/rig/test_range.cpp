@@ -3,6 +3,7 @@
 #include "content/effects/emitters.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
+#include "content/missions/sentries/emplacement.h"
 #include "content/scenery/scenery.h"
 #include "content/scenery/skies.h"
 #include "content/sound/sound_bank.h"
@@ -153,6 +154,7 @@ FpsRig BuildTestRange() {
     PlaceTarget(Range::kTargets + Vec3{3, 0, 0}, Tag::Stone, Palette::kStone);
     PlacePickups();
     PlaceWire();
+    BuildEmplacement({.range = 60}).Place(Range::kNest, FromEuler(0, 160, 0));
 
     BuildKitServices();
     return BuildFpsRig(Range::kStart, 0);

@@ -20,11 +20,10 @@ inline const Vec3 kLoose{8, 0, -15};  ///< A crate that can be carried.
 inline const Vec3 kHealth{-8, 0, -18};
 inline const Vec3 kAmmunition{-6, 0, -18};
 inline const Vec3 kRifle{-10, 0, -18};  ///< A weapon pickup of slot 13.
-inline const Vec3 kTargets{0, 0, 32};
-inline const Vec3 kWire{
-    12, 0,
-    -25};  ///< Barbed wire that cuts whoever stays in it.   ///< The middle of a row of targets to shoot at.
-inline const Vec2 kReach{24, 40};  ///< Half the size of the walled ground.
+inline const Vec3 kTargets{0, 0, 32};   ///< The middle of a row of targets to shoot at.
+inline const Vec3 kWire{12, 0, -25};    ///< Barbed wire that cuts whoever stays in it.
+inline const Vec3 kNest{-16, 0, 34};    ///< A machine gun of the game's enemy, facing the start.
+inline const Vec2 kReach{24, 40};       ///< Half the size of the walled ground.
 
 }  // namespace Range
 

@@ -5,6 +5,7 @@
 #include "game/fpskit/weapons/ironsights.h"
 #include "game/fpskit/weapons/shell_ejection.h"
 #include "game/player/effects/orvo_object_pool.h"
+#include "game/soldiers/sentries/turret.h"
 #include "rig_test.h"
 
 namespace bw {
@@ -245,6 +246,17 @@ TEST_F(KitWeaponTest, AWeaponCaseIsTakenWithTheButtonAndTheWeaponComesToHand) {
     EXPECT_TRUE(inventory().slot(13).haveWeapon);
     EXPECT_EQ(inventory().currentWeapon, 13);
     EXPECT_FALSE(FindNamed("Rifle Case"));
+}
+
+TEST_F(KitWeaponTest, TheGamesMachineGunTurnsOnTheRigWithoutItsOwnPlayer) {
+    Enter(1);
+    const Ref<Turret> turret = FindFirst<Turret>();
+    ASSERT_TRUE(turret);
+    ASSERT_TRUE(SteerUntil({0, 1}, [] { return position().z > Range::kNest.z - 24; }));
+    HoldFor("Fire", 0.5f);
+    EXPECT_TRUE(turret->target);
+    Play(4);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(RigTest, HealthIsTakenOnSightOnlyWhileHeIsHurt) {

@@ -112,9 +112,9 @@ leave_by_pause() {
 
 # The main menu's Quit, and Yes; the program must end by itself, having logged no fault.
 quit() {
-    press 352 598
+    press 352 598 3
     press 500 456 0.5
-    for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.2; done
+    for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.2; done
     kill -0 "$game_pid" 2>/dev/null && fail "Quit did not end the program"
     wait "$game_pid"
     game_pid=

@@ -61,8 +61,11 @@ Sortie::Sortie(const Orders& orders) : orders_(orders), world_(orders.seed) {
     Scenes::Load(0);
 }
 
-void Sortie::Step() {
+void Sortie::Act() {
     if (outcome() == Outcome::Open) pilot_.Act();
+}
+
+void Sortie::Play() {
     world_.Step(kFrameTime);
     ++frames_;
     if (InPlay() && outcome() == Outcome::Open) ++playFrames_;

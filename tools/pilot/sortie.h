@@ -26,7 +26,14 @@ public:
     explicit Sortie(const Orders& orders);
 
     /// Lets the pilot act, and plays one frame.
-    void Step();
+    void Step() {
+        Act();
+        Play();
+    }
+    /// The pilot's half of a frame: what he touches, before the world plays it.
+    void Act();
+    /// The game's half: one frame of the world.
+    void Play();
 
     Outcome outcome() const;
     /// Since the briefing ended.

@@ -12,7 +12,7 @@ bool PassedThrough(const Proxy& mover, const Proxy& other) {
 }  // namespace
 
 void TriggerPairs::Add(Proxy& a, Proxy& b) {
-    if (keys_.insert(PairKey(a, b)).second) pairs_.push_back({&a, &b});
+    if (keys_.Insert(PairKey(a, b))) pairs_.push_back({&a, &b});
 }
 
 void TriggerPairs::Update(const PairRules& rules) {
@@ -22,7 +22,7 @@ void TriggerPairs::Update(const PairRules& rules) {
         if (Follow(pair, rules)) {
             pairs_[kept++] = pair;
         } else {
-            keys_.erase(PairKey(*pair.a, *pair.b));
+            keys_.Erase(PairKey(*pair.a, *pair.b));
         }
     }
     pairs_.resize(kept);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <unordered_set>
-
+#include "engine/physics/internal/pair_keys.h"
 #include "engine/physics/internal/pair_rules.h"
 
 namespace bw {
@@ -35,7 +34,7 @@ private:
     bool HearsStay(Proxy& proxy) const;
 
     std::vector<Pair> pairs_;
-    std::unordered_set<std::uint64_t> keys_;
+    PairKeys keys_;
     std::vector<Notice> notices_;
     std::uint32_t step_ = 0;
 };

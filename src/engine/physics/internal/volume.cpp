@@ -1,7 +1,6 @@
 #include "engine/physics/internal/volume.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <btBulletCollisionCommon.h>
@@ -53,14 +52,20 @@ std::unique_ptr<btCollisionShape> MakeShape(const Form& form, bool convex) {
 /// `place` is where `b` stands in the axes of `a`.
 bool ConvexOverlap(const btConvexShape& a, const btConvexShape& b, const btTransform& place) {
     btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depth;
     btGjkPairDetector::ClosestPointInput input;
     input.m_transformA.setIdentity();
     input.m_transformB = place;
     btPointCollector nearest;
-    btGjkPairDetector(&a, &b, &simplex, &depth).getClosestPoints(input, nearest, nullptr);
-    // Only shapes that lie deep in each other can leave the search without a result.
+    // Without a solver for the depth, which an overlap does not need, shapes that lie deep in each other
+    // leave the search without a result.
+    btGjkPairDetector(&a, &b, &simplex, nullptr).getClosestPoints(input, nearest, nullptr);
     return !nearest.m_hasResult || nearest.m_distance <= 0;
+}
+
+/// A sphere, or a capsule as short as one.
+bool IsBall(const Form& form) {
+    return form.kind == Form::Kind::Sphere ||
+           (form.kind == Form::Kind::Capsule && form.CapOffset() == Vec3{});
 }
 
 bool MeshOverlap(const btConcaveShape& mesh, const btConvexShape& convex, const btTransform& place) {
@@ -126,10 +131,10 @@ float Volume::DistanceTo(Vec3 point) const {
 }
 
 bool Volume::OverlapsExactly(const Volume& other) const {
-    if (other.form_.kind == Form::Kind::Sphere && form_.kind != Form::Kind::Mesh) {
+    if (IsBall(other.form_) && form_.kind != Form::Kind::Mesh) {
         return DistanceTo(other.center_) <= other.form_.radius;
     }
-    if (form_.kind == Form::Kind::Sphere && other.form_.kind != Form::Kind::Mesh) {
+    if (IsBall(form_) && other.form_.kind != Form::Kind::Mesh) {
         return other.DistanceTo(center_) <= form_.radius;
     }
     if (!other.shape_->isConvex()) return other.OverlapsExactly(*this);

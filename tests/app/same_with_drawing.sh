@@ -6,8 +6,10 @@ level=$2
 pictures=$(mktemp -d)
 trap 'rm -rf "$pictures"' EXIT
 
-blind=$("$pilot" --level "$level" --seed 2 2>&1 | tail -n 1)
-seeing=$("$pilot" --level "$level" --seed 2 --screenshots "$pictures" 2>&1 | tail -n 1)
+# The pilot's last line of its own; a sanitizer may write after it.
+report() { "$pilot" --level "$level" --seed 2 "$@" 2>&1 | grep '^level ' | tail -n 1; }
+blind=$(report)
+seeing=$(report --screenshots "$pictures")
 if [[ $blind != "$seeing" || ! $blind =~ state ]]; then
     echo "without drawing: $blind"
     echo "with drawing:    $seeing"

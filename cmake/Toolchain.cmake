@@ -21,6 +21,12 @@ if(BREAKWATER_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(BREAKWATER_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER

@@ -48,13 +48,15 @@ bool InPlay() {
 
 }  // namespace
 
-Sortie::Sortie(const Orders& orders) : orders_(orders), world_(orders.seed) {
+Sortie::Sortie(const Orders& orders, std::unique_ptr<Skill> first) : orders_(orders), world_(orders.seed) {
     // The same device everywhere, so that a seed means the same run.
     Display::SetSize(kScreen);
     Device::SetUserLanguage(Language::English);
     Device::SetMemoryMegabytes(kMemoryMegabytes);
     for (int level = 1; level < orders.level; ++level) Preferences::WriteInt(Pref::LevelCompleted(level), 1);
 
+    playsOn_ = first != nullptr;
+    if (first) pilot_.Learn(std::move(first));
     pilot_.Learn(std::make_unique<WayIn>());
     if (!orders.idle) pilot_.LearnToFight();
     AddGameScenes();
@@ -62,11 +64,11 @@ Sortie::Sortie(const Orders& orders) : orders_(orders), world_(orders.seed) {
 }
 
 void Sortie::Act() {
-    if (outcome() == Outcome::Open) pilot_.Act();
+    if (playsOn_ || outcome() == Outcome::Open) pilot_.Act();
 }
 
-void Sortie::Play() {
-    world_.Step(kFrameTime);
+void Sortie::Play(float seconds) {
+    world_.Step(seconds);
     ++frames_;
     if (InPlay() && outcome() == Outcome::Open) ++playFrames_;
 }
@@ -80,15 +82,18 @@ Sortie::Outcome Sortie::outcome() const {
     return static_cast<float>(frames_) * kFrameTime > orders_.limit ? Outcome::Stuck : Outcome::Open;
 }
 
-std::string Sortie::Report() const {
-    constexpr std::array kOutcomes{"open", "complete", "lost", "stuck"};
+std::uint64_t Sortie::state() const {
     StateHash state;
     for (const Object* root : RootObjects()) state.AddTree(*root);
+    return state.value();
+}
 
+std::string Sortie::Report() const {
+    constexpr std::array kOutcomes{"open", "complete", "lost", "stuck"};
     std::ostringstream line;
     line << "level " << orders_.level << ": " << kOutcomes.at(static_cast<size_t>(outcome())) << ", "
          << std::fixed << std::setprecision(1) << playSeconds() << " s, " << Log::ErrorCount()
-         << " errors, state " << std::hex << std::setfill('0') << std::setw(16) << state.value();
+         << " errors, state " << std::hex << std::setfill('0') << std::setw(16) << state();
     return line.str();
 }
 

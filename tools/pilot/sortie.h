@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/world.h"
@@ -23,28 +24,32 @@ public:
     };
     enum class Outcome { Open, Complete, Lost, Stuck };
 
-    explicit Sortie(const Orders& orders);
+    /// A `first` skill comes before all others, the way in too, and keeps playing after the level ends.
+    explicit Sortie(const Orders& orders, std::unique_ptr<Skill> first = nullptr);
 
     /// Lets the pilot act, and plays one frame.
-    void Step() {
+    void Step(float seconds = kFrameTime) {
         Act();
-        Play();
+        Play(seconds);
     }
     /// The pilot's half of a frame: what he touches, before the world plays it.
     void Act();
     /// The game's half: one frame of the world.
-    void Play();
+    void Play(float seconds = kFrameTime);
 
     Outcome outcome() const;
     /// Since the briefing ended.
     float playSeconds() const { return static_cast<float>(playFrames_) * kFrameTime; }
     /// "level 3: complete, 84.2 s, 0 errors, state 0123456789abcdef". Equal states come from equal runs.
     std::string Report() const;
+    /// A digest of where everything is.
+    std::uint64_t state() const;
 
 private:
     Orders orders_;
     World world_;
     Pilot pilot_;
+    bool playsOn_ = false;  ///< Its pilot goes on when the level has ended.
     int frames_ = 0;
     int playFrames_ = 0;
 };

@@ -48,7 +48,7 @@ EnvironmentData EnvironmentData::Read(Environment environment) {
     }
     file.RejectUnknownKeys();
     // The land is built last, so that it is drawn last, and not beneath what stands on it.
-    std::ranges::rotate(data.scenery, data.scenery.begin() + land);
+    std::rotate(data.scenery.begin(), data.scenery.begin() + land, data.scenery.end());
     return data;
 }
 

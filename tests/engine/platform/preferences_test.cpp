@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/strings.h"
 #include "support/scratch_folder.h"
 #include "support/world_test.h"
 
@@ -66,7 +67,7 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypeAcrossRunsAndUnchangedOnesAreNotWritt
 
 TEST_F(PreferencesTest, AKillNeverLosesAWriteThatReturnedNorSplitsABatch) {
     Rng rng(5);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 200; ++round) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = Fork([&] {
@@ -96,6 +97,32 @@ TEST_F(PreferencesTest, AKillNeverLosesAWriteThatReturnedNorSplitsABatch) {
         ASSERT_EQ(Preferences::ReadInt("paid"), Preferences::ReadInt("owned"));
         ASSERT_TRUE(TakeWarnings().empty());
     }
+}
+
+TEST_F(PreferencesTest, TwoCopiesOfTheGameAtOnceKeepEachOthersWritesAndBatches) {
+    constexpr int kWrites = 150;
+    std::vector<pid_t> copies;
+    for (const std::string copy : {"a", "b"}) {
+        copies.push_back(Fork([&] {
+            Preferences::Open(folder.path());
+            for (int i = 1; i <= kWrites; ++i) {
+                Preferences::WriteInt(Concat(copy, i), i);
+                const Preferences::Batch batch;
+                Preferences::WriteFloat("Points", static_cast<float>(i));
+                Preferences::WriteInt("Owned", i);
+            }
+            return TakeWarnings().empty();
+        }));
+    }
+    for (const pid_t copy : copies) EXPECT_TRUE(Succeeds(copy));
+
+    Reopen();
+    for (const std::string copy : {"a", "b"}) {
+        for (int i = 1; i <= kWrites; ++i) ASSERT_EQ(Preferences::ReadInt(Concat(copy, i)), i) << copy << i;
+    }
+    EXPECT_EQ(Preferences::ReadFloat("Points"), static_cast<float>(Preferences::ReadInt("Owned")));
+    EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+    EXPECT_TRUE(TakeWarnings().empty());
 }
 
 TEST_F(PreferencesTest, ADamagedProfileIsMovedAsideAndNeverOverwritten) {

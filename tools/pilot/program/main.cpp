@@ -1,9 +1,11 @@
+#include <iomanip>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/core/log.h"
 #include "game/level/level_table.h"
+#include "pilot/monkey.h"
 #include "pilot/program/album.h"
 #include "pilot/sortie.h"
 
@@ -15,6 +17,9 @@ constexpr float kEndPanelSeconds = 3;
 
 struct Request {
     Sortie::Orders orders;
+    bool monkey = false;
+    bool menus = false;
+    double monkeySeconds = Monkey::kDefaultSeconds;
     std::optional<std::string> screenshots;
     float secondsPerShot = 8;
 };
@@ -27,6 +32,13 @@ void DescribeOptions(CLI::App& parser, Request& request) {
         ->capture_default_str();
     parser.add_flag("--idle", request.orders.idle, "Touch nothing after the briefing");
     parser.add_option("--limit", request.orders.limit, "Give up after this many seconds of the game's time")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    parser.add_flag(
+        "--monkey", request.monkey,
+        "Play at random, and check that nothing breaks; the last line says \"survived\" or \"faulty\"");
+    parser.add_flag("--menus", request.menus, "With --monkey: stay in the front end");
+    parser.add_option("--seconds", request.monkeySeconds, "With --monkey: how long to play")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     parser.add_option("--screenshots", request.screenshots, "Write pictures of the run here")
@@ -59,6 +71,37 @@ bool Fly(const Request& request) {
     return sortie.outcome() == Sortie::Outcome::Complete && Log::ErrorCount() == 0;
 }
 
+/// Its last line is "level 3: survived, 600.0 s, 0 errors, state 0123456789abcdef", or "menus: faulty, ..."
+/// after a line for each fault.
+bool Rampage(const Request& request) {
+    auto monkey = std::make_unique<Monkey>(request.menus ? Monkey::Ground::Menus : Monkey::Ground::Level,
+                                           request.orders.seed, request.monkeySeconds);
+    Monkey& watched = *monkey;
+    Sortie::Orders orders = request.orders;
+    orders.idle = true;
+    orders.limit = kInfinity;
+    std::optional<Album> album;
+    if (request.screenshots) album.emplace(*request.screenshots);
+
+    Sortie sortie(orders, std::move(monkey));
+    for (double shotAt = 0; !watched.done();) {
+        sortie.Step(watched.NextFrameSeconds());
+        if (album && watched.seconds() >= shotAt) {
+            album->Shoot(Concat(Round(watched.seconds()), 's'));
+            shotAt += request.secondsPerShot;
+        }
+    }
+    if (album) album->Shoot("end");
+
+    for (const std::string& fault : watched.faults()) std::cout << fault << '\n';
+    const bool sound = watched.faults().empty() && Log::ErrorCount() == 0;
+    std::cout << (request.menus ? std::string("menus") : Concat("level ", request.orders.level)) << ": "
+              << (sound ? "survived" : "faulty") << ", " << std::fixed << std::setprecision(1)
+              << watched.seconds() << " s, " << Log::ErrorCount() << " errors, state " << std::hex
+              << std::setfill('0') << std::setw(16) << sortie.state() << std::endl;
+    return sound;
+}
+
 }  // namespace
 }  // namespace bw
 
@@ -69,7 +112,7 @@ int main(int argc, char** argv) {
                         "breakwater-pilot");
         bw::DescribeOptions(parser, request);
         CLI11_PARSE(parser, argc, argv);
-        return bw::Fly(request) ? 0 : 1;
+        return (request.monkey ? bw::Rampage(request) : bw::Fly(request)) ? 0 : 1;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

@@ -65,8 +65,11 @@ std::vector<Audio::Heard> Soundscape::Hear() const {
     for (const Voice& voice : voices) {
         if (voice.orphaned()) continue;
         const double wait = voice.startsAt - Now();
-        Audio::Heard& heard = all.emplace_back(voice.id, voice.sound, wait > 0 ? -wait : voice.time, 0.0f,
-                                               PitchOf(voice), voice.loops());
+        Audio::Heard& heard = all.emplace_back(Audio::Heard{.id = voice.id,
+                                                            .sound = voice.sound,
+                                                            .time = wait > 0 ? -wait : voice.time,
+                                                            .pitch = PitchOf(voice),
+                                                            .loops = voice.loops()});
         if (!ears) continue;
 
         const Spread spread = SpreadOf(voice);

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/display.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui.h"
@@ -35,8 +36,8 @@ constexpr std::array kFavourites{"Pause", "Resume", "Restart", "Retry", "Leave",
 constexpr std::array kChapterStarters{"PlayChapter"};
 /// A person who quits ends the run.
 constexpr std::array kUntouched{"Quit"};
-/// What closes a window that stands in the way, in the menus or in a level.
-constexpr std::array kClosers{"Done", "Close", "No", "Resume"};
+/// What closes a window that stands in the way, in the menus or in a level, or ends a briefing.
+constexpr std::array kClosers{"Done", "Close", "No", "Resume", "Skip", "Next"};
 /// The ways back to the main menu, the nearest first.
 constexpr std::array kWaysOut{"Leave", "MainMenu", "Pause", "Back"};
 
@@ -201,6 +202,19 @@ bool Monkey::ShunsToTouch(const Object* control) const {
     return Named(control, kUntouched) || (ground_ == Ground::Menus && Named(control, kChapterStarters));
 }
 
+/// "Next under Veil, Skip under Veil": shown controls that a touch would not reach, and what takes it.
+std::string CoveredControls() {
+    std::string covered;
+    for (const Ref<PointerReceiver>& receiver : FindAll<PointerReceiver>()) {
+        const Object& control = receiver->object();
+        if (!Ui::Usable(control) || Ui::Reachable(control)) continue;
+        const Ref<Object> cover = Ui::HitAt(Ui::ScreenRect(control)->center());
+        covered += Concat(covered.empty() ? "" : ", ", control.name(), " under ",
+                          cover ? PathOf(*cover) : std::string("nothing"));
+    }
+    return covered;
+}
+
 bool Monkey::ReachTheMainMenu(Hands& hands) {
     if (Scenes::CurrentName() == SceneName::MainMenu && hands.Find("Play")) return true;
     for (const char* way : kWaysOut) {
@@ -264,8 +278,9 @@ void Monkey::CalmDown() {
 
 bool Monkey::CheckAftermath(Hands& hands) {
     if (now_ - aftermathAt_ > kAftermathSeconds) {
-        Fault(ground_ == Ground::Menus ? "the main menu cannot be reached by its buttons"
-                                       : "the player can neither move nor leave by a button");
+        Fault(Concat(ground_ == Ground::Menus ? "the main menu cannot be reached by its buttons"
+                                              : "the player can neither move nor leave by a button",
+                     " (time runs at ", Clock::Scale(), "; covered: ", CoveredControls(), ')'));
         phase_ = Phase::Done;
         return true;
     }

@@ -142,6 +142,8 @@ std::vector<int> AllLevels() {
     for (int level = 1; level <= kLevelCount; ++level) {
         if (std::filesystem::exists(LevelPath(level))) levels.push_back(level);
     }
+    if (levels.empty())
+        throw std::runtime_error(Concat("No level has a file at ", LevelPath(1), " or the like."));
     return levels;
 }
 

@@ -42,8 +42,8 @@ namespace {
 
 const IVec2 kScreen{1280, 720};
 constexpr float kFrameTime = Sortie::kFrameTime;
-/// A drawn frame in so many; drawing every frame would take the bench too long.
-constexpr int kDrawEvery = 15;
+/// One frame drawn in each second of play; drawing every frame would take the bench too long.
+constexpr int kDrawEvery = 30;
 
 double CpuSeconds() {
     timespec now{};

@@ -17,14 +17,7 @@ namespace {
 constexpr float kUsualSensitivity = 0.85f;
 constexpr float kGunSpacing = 2.6f;
 
-struct Placing {
-    std::string_view kind;
-    Vec3 position;
-    float yaw = 0;
-    SceneryForm form;
-};
-
-const Placing kScenery[] = {
+const SceneryPlacing kScenery[] = {
     {"road", {0, 0, 0}, 90, {{110, 0, 9}, 2}},
     {"ground", {}, 0, {{130, 0, 150}}},
     {"horizon", {}, 0, {{130, 0, 150}}},
@@ -81,8 +74,7 @@ PlayerRig BuildPracticeYard() {
     // No menu comes before the yard to set this, and without it the view does not turn.
     if (Preferences::ReadFloat(Pref::Aim) == 0) Preferences::WriteFloat(Pref::Aim, kUsualSensitivity);
     Atmosphere::Current() = AtmosphereOf(Sky::Morning);
-    for (const Placing& placing : kScenery)
-        PlaceScenery(placing.kind, placing.position, placing.yaw, placing.form);
+    PlaceScenery(kScenery);
     BuildWalls();
 
     BuildCover(CoverKind::Sandbags).SetPosition(Yard::kHalfCover);

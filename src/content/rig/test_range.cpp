@@ -25,14 +25,7 @@ namespace {
 constexpr float kUsualSensitivity = 0.85f;
 constexpr int kRifleSlot = 13;
 
-struct Placing {
-    std::string_view kind;
-    Vec3 position;
-    float yaw = 0;
-    SceneryForm form;
-};
-
-const Placing kScenery[] = {
+const SceneryPlacing kScenery[] = {
     {"ground", {}, 0, {{120, 0, 150}}},
     {"horizon", {}, 0, {{120, 0, 150}}},
     {"gravel", {0, 0, 4}, 0, {{12, 0, 62}}},
@@ -140,8 +133,7 @@ FpsRig BuildTestRange() {
     // No menu comes before the range to set this, and without it the view does not turn.
     if (Preferences::ReadFloat(Pref::Aim) == 0) Preferences::WriteFloat(Pref::Aim, kUsualSensitivity);
     Atmosphere::Current() = AtmosphereOf(Sky::Morning);
-    for (const Placing& placing : kScenery)
-        PlaceScenery(placing.kind, placing.position, placing.yaw, placing.form);
+    PlaceScenery(kScenery);
     BuildWalls();
 
     for (int row = 0; row < 3; ++row) {

@@ -189,4 +189,8 @@ Object& PlaceScenery(std::string_view kind, Vec3 position, float yaw, const Scen
     return Spawn([&]() -> Object& { return BuildScenery(kind, form); }, position, FromEuler(0, yaw, 0));
 }
 
+void PlaceScenery(std::span<const SceneryPlacing> table) {
+    for (const SceneryPlacing& row : table) PlaceScenery(row.kind, row.position, row.yaw, row.form);
+}
+
 }  // namespace bw

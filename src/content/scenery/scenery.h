@@ -41,4 +41,15 @@ Object& BuildScenery(std::string_view kind, SceneryForm form = {});
 /// The same, stood at `position` and turned by `yaw`.
 Object& PlaceScenery(std::string_view kind, Vec3 position, float yaw = 0, const SceneryForm& form = {});
 
+/// One piece of a fixed scene, written as a row of a table.
+struct SceneryPlacing {
+    std::string_view kind;
+    Vec3 position;
+    float yaw = 0;
+    SceneryForm form;
+};
+
+/// Places every row.
+void PlaceScenery(std::span<const SceneryPlacing> table);
+
 }  // namespace bw

@@ -83,6 +83,9 @@ void DialogueHandling::AfterLoading() {
 }
 
 void DialogueHandling::NextButton() {
+    // A press that comes in the frame the panel appears, before it is hidden for the loading cover, finds
+    // no line to follow.
+    if (!typeWriter) return;
     const int lines = static_cast<int>(Text.size());
     if (++Counter < lines) {
         ShowNextLine();

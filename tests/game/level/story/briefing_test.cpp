@@ -86,6 +86,15 @@ TEST_F(Briefing, ATimedEndBeforeTheFirstLineLeavesTheHudOn) {
     EXPECT_TRUE(TempGameManager::CutsceneOver && HudShown() && hands.Find("Pause"));
 }
 
+TEST_F(Briefing, ANextBeforeTheFirstLineIsIgnored) {
+    Load(5, std::string(kField));
+    Step();
+    dialogue().NextButton();
+    Play(3.5f);
+    EXPECT_EQ(dialogue().Counter, 0);
+    EXPECT_EQ(TextOf(dialogue().TextObj), "levelfio");
+}
+
 TEST_F(Briefing, OnTheFirstLevelItHasItsShotsTooAndStartsTheTutorial) {
     Load(1, Concat(kField, "story.briefing = [{ path = [[0, 9, 0]] }, { path = [[5, 9, 0]] }]"));
     auto& tutorial = Object::Make("Tutorial").Add<TutorialHandling>();

@@ -2,7 +2,6 @@
 
 #include "engine/scene/clock.h"
 #include "game/level/temp_game_manager.h"
-#include "pilot/menus.h"
 
 namespace bw {
 namespace {
@@ -10,7 +9,6 @@ namespace {
 constexpr std::array kButtons{
     "Play",           "PlayChapter", "SelectPrimary", "SelectPistol", "SelectDifficulty",
     "SelectGraphics", "Skip",        "Next"};
-/// Long enough for a button to slide into place, and for its panel to be seen.
 constexpr double kGlanceSeconds = 0.6;
 
 Ref<Object> WayForward(Hands& hands) {
@@ -22,12 +20,15 @@ Ref<Object> WayForward(Hands& hands) {
 
 }  // namespace
 
-bool WayIn::Play(Hands& hands) {
-    if (TempGameManager::Instance && TempGameManager::CutsceneOver) return false;
-
-    const Ref<Object> button = WayForward(hands);
+bool Glance::Tap(Hands& hands, const Ref<Object>& button) {
     if (std::exchange(waitingFor_, button) != button) readyAt_ = Clock::RealNow() + kGlanceSeconds;
     if (button && Clock::RealNow() >= readyAt_ && hands.Tap(*button)) waitingFor_ = nullptr;
+    return static_cast<bool>(button);
+}
+
+bool WayIn::Play(Hands& hands) {
+    if (TempGameManager::Instance && TempGameManager::CutsceneOver) return false;
+    glance_.Tap(hands, WayForward(hands));
     return true;
 }
 

@@ -6,6 +6,18 @@
 
 namespace bw {
 
+/// Taps a button only once it has been in sight for a moment, as a person does: long enough for it to
+/// slide into place, and for its panel to be seen.
+class Glance {
+public:
+    /// False when there is no button.
+    bool Tap(Hands& hands, const Ref<Object>& button);
+
+private:
+    Ref<Object> waitingFor_;
+    double readyAt_ = 0;
+};
+
 /// Taps its way forward: from the title into the first chapter that is not completed, and through that
 /// chapter's cutscene and briefing. It takes whatever the menus propose.
 class WayIn final : public Skill {
@@ -13,8 +25,7 @@ public:
     bool Play(Hands& hands) override;
 
 private:
-    Ref<Object> waitingFor_;
-    double readyAt_ = 0;
+    Glance glance_;
 };
 
 }  // namespace bw

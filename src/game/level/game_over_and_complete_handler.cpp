@@ -37,8 +37,8 @@ void GameOverAndCompleteHandler::GameCompleteFunc() {
 }
 
 void GameOverAndCompleteHandler::End(Ending ending, Ref<Object> panel) {
-    ending_ = ending;
-    Log::Info("level ", SelectedLevel(), ending == Ending::Won ? ": complete" : ": lost");
+    if (std::exchange(ending_, ending) != ending)
+        Log::Info("level ", SelectedLevel(), ending == Ending::Won ? ": complete" : ": lost");
     Audio::SetVolume(0);
     DisableObj();
     if (panel) Show(panel->parent(), true);

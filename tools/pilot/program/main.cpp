@@ -4,7 +4,12 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/preferences.h"
+#include "game/common/preference_keys.h"
+#include "game/common/selected_level.h"
+#include "game/level/game_over_and_complete_handler.h"
 #include "game/level/level_table.h"
+#include "pilot/campaign.h"
 #include "pilot/monkey.h"
 #include "pilot/program/album.h"
 #include "pilot/sortie.h"
@@ -14,9 +19,12 @@ namespace {
 
 /// How long the end panel takes to come to rest.
 constexpr float kEndPanelSeconds = 3;
+/// In the campaign, the losses in a row after which he gives up.
+constexpr int kTriesPerLevel = 3;
 
 struct Request {
     Sortie::Orders orders;
+    bool campaign = false;
     bool monkey = false;
     bool menus = false;
     double monkeySeconds = Monkey::kDefaultSeconds;
@@ -25,9 +33,13 @@ struct Request {
 };
 
 void DescribeOptions(CLI::App& parser, Request& request) {
+    CLI::Option* campaign = parser.add_flag(
+        "--campaign", request.campaign,
+        "From an empty profile, play every level in one run, by the menus and the shop; the last line says "
+        "how many were completed");
     parser.add_option("--level", request.orders.level, "The level to play")
-        ->required()
-        ->check(CLI::Range(1, kLevelCount));
+        ->check(CLI::Range(1, kLevelCount))
+        ->excludes(campaign);
     parser.add_option("--seed", request.orders.seed, "The same seed gives the same run")
         ->capture_default_str();
     parser.add_flag("--idle", request.orders.idle, "Touch nothing after the briefing");
@@ -71,6 +83,41 @@ bool Fly(const Request& request) {
     return sortie.outcome() == Sortie::Outcome::Complete && Log::ErrorCount() == 0;
 }
 
+/// Its last line is "campaign: 31 of 31 complete, 0 errors". A level that he loses three times in a row, or
+/// that takes longer than the limit, ends the run.
+bool PlayCampaign(const Request& request) {
+    using Ending = GameOverAndCompleteHandler::Ending;
+    Sortie::Orders orders = request.orders;
+    orders.level = 1;
+    orders.limit = kInfinity;
+    Sortie sortie(orders, std::make_unique<Campaigner>());
+
+    int completed = 0, losses = 0, framesSinceEnding = 0;
+    Ending seen = Ending::None;
+    while (completed < kLevelCount && losses < kTriesPerLevel &&
+           framesSinceEnding < FramesIn(request.orders.limit)) {
+        sortie.Step();
+        ++framesSinceEnding;
+        const Ref<GameOverAndCompleteHandler> endings = GameOverAndCompleteHandler::Instance;
+        const Ending ending = endings ? endings->ending() : Ending::None;
+        if (ending != seen && ending != Ending::None) {
+            framesSinceEnding = 0;
+            losses = ending == Ending::Won ? 0 : losses + 1;
+            if (ending == Ending::Won) {
+                ++completed;
+                std::cout << "level " << SelectedLevel() << ": complete with primary "
+                          << Preferences::ReadInt(Pref::WeaponSelectedIndex) << " and pistol "
+                          << Preferences::ReadInt(Pref::SWeaponSelectedIndex) << ", "
+                          << Preferences::ReadFloat(Pref::Points) << " points left" << std::endl;
+            }
+        }
+        seen = ending;
+    }
+    std::cout << "campaign: " << completed << " of " << kLevelCount << " complete, " << Log::ErrorCount()
+              << " errors" << std::endl;
+    return completed == kLevelCount && Log::ErrorCount() == 0;
+}
+
 /// Its last line is "level 3: survived, 600.0 s, 0 errors, state 0123456789abcdef", or "menus: faulty, ..."
 /// after a line for each fault.
 bool Rampage(const Request& request) {
@@ -112,6 +159,11 @@ int main(int argc, char** argv) {
                         "breakwater-pilot");
         bw::DescribeOptions(parser, request);
         CLI11_PARSE(parser, argc, argv);
+        if (request.campaign) return bw::PlayCampaign(request) ? 0 : 1;
+        if (!parser.get_option("--level")->count()) {
+            std::cerr << "--level is required, unless it is --campaign\n";
+            return 1;
+        }
         return (request.monkey ? bw::Rampage(request) : bw::Fly(request)) ? 0 : 1;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';

@@ -6,6 +6,7 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
 #include "content/player/gun_table.h"
+#include "content/rig/explosives.h"
 #include "content/rig/rig_motion.h"
 #include "content/sound/sound_bank.h"
 #include "content/weapons/gun_models.h"
@@ -231,7 +232,7 @@ Object& BuildThrownGrenade() {
     AddModel(grenade, "Shell", GrenadeMesh());
     grenade.Add<SphereShape>(0.045f);
     grenade.Add<RigidBody>(0.4f).interpolate = true;
-    grenade.Add<ExplosiveObject>();
+    ArmExplosive(grenade.Add<ExplosiveObject>(), RigPool::Grenades);
     grenade.Add<GrenadeObject>();
     return grenade;
 }

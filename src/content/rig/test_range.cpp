@@ -4,6 +4,7 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
 #include "content/missions/sentries/emplacement.h"
+#include "content/rig/range_world.h"
 #include "content/scenery/scenery.h"
 #include "content/scenery/skies.h"
 #include "content/sound/sound_bank.h"
@@ -147,6 +148,7 @@ FpsRig BuildTestRange() {
     PlacePickups();
     PlaceWire();
     BuildEmplacement({.range = 60}).Place(Range::kNest, FromEuler(0, 160, 0));
+    BuildRangeWorld();
 
     BuildKitServices();
     return BuildFpsRig(Range::kStart, 0);

@@ -1,8 +1,10 @@
 #include "content/hud/objective_panel.h"
 #include "content/level/practice_yard.h"
 #include "content/missions/companions/dog.h"
+#include "content/rig/explosives.h"
 #include "content/soldiers/reinforcements.h"
 #include "engine/scene/scenes.h"
+#include "game/fpskit/damage/explosive_object.h"
 #include "game/level/objectives/objective_counters.h"
 #include "game/level/objectives/point_collision.h"
 #include "game/player/bullet_time/bullet_time_controller.h"
@@ -95,6 +97,13 @@ public:
         Tap("Dog");
     }
 
+    /// A fuel drum of the first-person kit, set off beside him.
+    void ByBarrel() {
+        PlaceExplosiveBarrel(victim->object().position() + kRight * 2.0f)
+            .Get<ExplosiveObject>()
+            ->ApplyDamage(500);
+    }
+
 protected:
     /// The only target of the level's counter, who also carries the first point of a chain of two.
     void PostVictim(SoldierSettings settings) {
@@ -150,6 +159,7 @@ const Killer kKillers[] = {
     {"Knife", &K::ByKnife, kFacingAway},
     {"Wire", &K::ByWire, kFacingAway},
     {"Dog", &K::ByDog, kFacingPlayer},
+    {"Barrel", &K::ByBarrel, kDistant},
 };
 
 TEST_P(KillersTest, ACountedObjectiveSoldierIsCountedOnceAndTheLevelCanBeFinished) {

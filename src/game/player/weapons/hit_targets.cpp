@@ -48,7 +48,8 @@ void KillScientist(Object& scientist) {
     if (const Ref<PointCollision> point = scientist.GetInTree<PointCollision>(Hidden::Include)) {
         point->BulletHitObjective();
     }
-    scientist.GetInTree<AnimationController>()->Play("death_from_the_front");
+    if (const Ref<AnimationController> anim = scientist.GetInTree<AnimationController>())
+        anim->Play("death_from_the_front");
 }
 
 bool BlowUpTanker(Object& part, bool alarm) {

@@ -1,6 +1,7 @@
 #include "content/vehicles/player_tank.h"
 
 #include "content/vehicles/crew.h"
+#include "content/vehicles/tank_design.h"
 #include "content/vehicles/tank_parts.h"
 #include "content/vehicles/tank_shapes.h"
 #include "content/vehicles/tanks.h"
@@ -66,37 +67,45 @@ void AddTurret(Object& tank, const TankParts& parts, Object& camera) {
     turret.AimTurnSpeed = turret.turnSpeed / 2;
 }
 
-void AddManager(Object& tank, Object& camera) {
-    auto& manager = Object::Make("TanksManager").Add<TanksManager>();
-    manager.RussianTank = tank;
-    manager.CameraObj = camera;
-    manager.EnemyTarget = Object::Make("EnemyTarget");
-}
-
-}  // namespace
-
-PlayerTankRig BuildPlayerTank(Vec3 position, float yaw) {
+/// A whole tank with its crew, which wakes only once it is shown.
+Object& BuildModel(const TankDesign& design, const Pose& pose, Object& camera, const TankHud& hud) {
     Object& tank = Object::Make("PlayerTank");
-    tank.SetTag(Tag::RussianTank);
-    tank.Place(position, FromEuler(0, yaw, 0));
-    const TankParts parts = AddTankParts(tank, TankShapes::OurHull, TankShapes::OurTurret);
+    tank.SetActive(false);
+    tank.Place(pose.position, pose.rotation);
+    const TankParts parts = AddTankParts(tank, design);
     // What is drawn of it stays out of the gunsight; what is struck is on the player's side.
     tank.SetLayerOfTree(Layer::PlayerModel);
     tank.SetLayer(Layer::PlayerSide);
     tank.FindChild("Body")->SetLayer(Layer::TankBody);
-
-    Object& camera = BuildOrbitCamera(yaw);
-    const TankHud hud = BuildTankHud(camera, kReloadSeconds);
 
     auto& drive = tank.Add<TankController>();
     FitDrive(drive, parts);
     drive.MaxSpeed = kTopSpeed;
     AddTurret(tank, parts, camera);
     FitCannon(tank.Add<FireScript>(), parts, BuildPlayerShell, kShellMass * kShellSpeed);
-    Object& crew = AddCrew(tank, hud);
-    AddManager(tank, camera);
+    AddCrew(tank, hud);
+    return tank;
+}
+
+}  // namespace
+
+PlayerTankRig BuildPlayerTank(Vec3 position, float yaw) {
+    const Pose pose{position, FromEuler(0, yaw, 0)};
+    Object& camera = BuildOrbitCamera(yaw);
+    const TankHud hud = BuildTankHud(camera, kReloadSeconds);
+
+    auto& manager = Object::Make("TanksManager").Add<TanksManager>();
+    manager.CameraObj = camera;
+    manager.RussianTank = BuildModel(TankDesigns::kRussian, pose, camera, hud);
+    manager.RussianTank2 = BuildModel(TankDesigns::kRussian2, pose, camera, hud);
+    manager.AmericanTank = BuildModel(TankDesigns::kAmerican, pose, camera, hud);
+    manager.AmericanTank2 = BuildModel(TankDesigns::kAmerican2, pose, camera, hud);
+    // The manager always chooses the first, and shows it as the level wakes.
+    Object& tank = *manager.RussianTank;
+    tank.SetActive(true);
+    manager.EnemyTarget = tank.AddChild("EnemyTarget");
     hud.pain->Player = hud.map->player = hud.radar->player = tank;
-    return {tank, camera, crew, hud};
+    return {tank, camera, *tank.FindChild("Crew"), hud};
 }
 
 }  // namespace bw

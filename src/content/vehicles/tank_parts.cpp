@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/missions/props.h"
 #include "content/sound/sound_bank.h"
+#include "content/vehicles/tank_design.h"
 #include "content/vehicles/tank_shapes.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shapes.h"
@@ -17,40 +18,47 @@
 namespace bw {
 namespace {
 
-using namespace TankShapes;
+using TankShapes::kBodyCenter;
+using TankShapes::kBodySize;
 
 constexpr float kMass = 9000;
 constexpr float kTravel = 0.3f;
 constexpr float kSag = 0.5f;
-/// Where the wheels hang from, so that the hull's origin rests on the ground.
-constexpr float kAnchorHeight = kWheelRadius + kTravel * kSag;
 constexpr float kMotorTorque = 520;  ///< On each wheel, in newton metres.
 constexpr float kSmokeSeconds = 3;
 
-/// Where the drive puts a wheel is its radius above the ground plus the model's lift, so the wheel's own
-/// radius is the drive's less the lift of its row ("RussianTank").
-constexpr float kLift = -0.3f;
+/// Where the drive puts a wheel is its radius above the ground plus the lift of the model's row, so the
+/// drive is given the wheel's own radius less that lift.
+float DriveWheelRadius(const TankDesign& design) {
+    constexpr std::string_view kEnemy = "Enemy";
+    std::string_view model = design.tag;
+    if (model.starts_with(kEnemy)) model.remove_prefix(kEnemy.size());
+    const TankDrive::WheelLift* lift = TankDrive::LiftOfModel(model);
+    return design.wheelRadius - (lift ? lift->wheel : 0);
+}
 
-void AddSide(Object& root, TankParts::Side& side, float x) {
-    for (int i = 0; i < kWheelsASide; ++i) {
-        const float z = WheelZ(i);
-        auto& wheel = root.AddChild("Suspension", {x, kAnchorHeight, z}).Add<Wheel>();
-        wheel.radius = kWheelRadius;
+void AddSide(Object& root, const TankDesign& design, TankParts::Side& side, float x) {
+    // Where the wheels hang from, so that the hull's origin rests on the ground.
+    const float anchorHeight = design.wheelRadius + kTravel * kSag;
+    for (int i = 0; i < design.wheelsASide; ++i) {
+        const float z = design.WheelZ(i);
+        auto& wheel = root.AddChild("Suspension", {x, anchorHeight, z}).Add<Wheel>();
+        wheel.radius = design.wheelRadius;
         wheel.travel = kTravel;
         wheel.sag = kSag;
         wheel.damping = 0.85f;
         wheel.ground = LayerMask::Of({Layer::Default, Layer::Scenery, Layer::TankBody});
         side.colliders.emplace_back(wheel);
-        side.wheels.emplace_back(AddMovingPart(root, "Wheel", RoadWheel, {x, kWheelRadius, z}));
+        side.wheels.emplace_back(AddMovingPart(root, "Wheel", design.roadWheel, {x, design.wheelRadius, z}));
         side.bones.emplace_back(root.AddChild("TrackBone", {x, 0, z}));
     }
-    side.track = AddMovingPart(root, "Track", Track, {x, 0.02f, 0});
+    side.track = AddMovingPart(root, "Track", design.track, {x, 0.02f, 0});
 }
 
-void AddEndWheels(Object& root, TankParts& parts) {
-    for (const float x : {-kTrackSpan, kTrackSpan}) {
-        for (const float z : {-2.6f, 2.6f}) {
-            Object& end = AddMovingPart(root, "EndWheel", EndWheel, {x, 0.43f, z});
+void AddEndWheels(Object& root, const TankDesign& design, TankParts& parts) {
+    for (const float x : {-design.trackSpan, design.trackSpan}) {
+        for (const float z : {-design.endWheelZ, design.endWheelZ}) {
+            Object& end = AddMovingPart(root, "EndWheel", design.endWheel, {x, design.endWheelHeight, z});
             end.SetLocalEuler({0, 0, 90});
             parts.endWheels.emplace_back(end);
         }
@@ -86,9 +94,10 @@ Object& BuildGroundSmoke() {
 
 }  // namespace
 
-TankParts AddTankParts(Object& root, void (*hull)(MeshBuilder&), void (*turret)(MeshBuilder&)) {
+TankParts AddTankParts(Object& root, const TankDesign& design) {
     TankParts parts;
-    AddMovingPart(root, "Hull", hull);
+    root.SetTag(design.tag);
+    AddMovingPart(root, "Hull", design.hull);
     Object& body = root.AddChild("Body");
     body.SetLayer(Layer::TankBody);
     body.Add<BoxShape>(kBodySize, kBodyCenter);
@@ -97,14 +106,15 @@ TankParts AddTankParts(Object& root, void (*hull)(MeshBuilder&), void (*turret)(
     rigid.interpolate = true;
     parts.massCenter = root.AddChild("COM", kUp * 0.45f);
 
-    AddSide(root, parts.left, -kTrackSpan);
-    AddSide(root, parts.right, kTrackSpan);
-    AddEndWheels(root, parts);
+    AddSide(root, design, parts.left, -design.trackSpan);
+    AddSide(root, design, parts.right, design.trackSpan);
+    AddEndWheels(root, design, parts);
+    parts.driveWheelRadius = DriveWheelRadius(design);
 
-    parts.turret = AddMovingPart(root, "Turret", turret, kTurretPivot);
-    parts.gun = parts.turret->AddChild("Gun", kGunPivot);
-    parts.barrel = AddMovingPart(*parts.gun, "Barrel", Barrel);
-    parts.muzzle = parts.gun->AddChild("Muzzle", kForward * (kBarrelLength + 0.3f));
+    parts.turret = AddMovingPart(root, "Turret", design.turret, design.turretPivot);
+    parts.gun = parts.turret->AddChild("Gun", design.gunPivot);
+    parts.barrel = AddMovingPart(*parts.gun, "Barrel", design.barrel);
+    parts.muzzle = parts.gun->AddChild("Muzzle", kForward * (design.barrelLength + 0.3f));
     // One emitter for the flash and the smoke after it, since the cannon plays only one.
     ParticleEmitter& blast =
         AddPuffs(*parts.muzzle, "Blast", 8, Color::Hex(0xd8d2c4).WithAlpha(0.6f), 1, 1.5f);
@@ -128,7 +138,7 @@ void FitDrive(TankDrive& drive, const TankParts& parts) {
     drive.rightTrack = parts.right.track;
     drive.DummyWheels = parts.endWheels;
     drive.COM = parts.massCenter;
-    drive.wheelRadius = kWheelRadius - kLift;
+    drive.wheelRadius = parts.driveWheelRadius;
     drive.maxAccel = kMotorTorque;
     drive.AccelerationSpeed = 1.5f;
     drive.trackTextureSpeed = 1;

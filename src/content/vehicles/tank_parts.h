@@ -8,7 +8,7 @@
 namespace bw {
 
 class Cannon;
-class MeshBuilder;
+struct TankDesign;
 class TankDrive;
 class TurretAim;
 class Wheel;
@@ -24,11 +24,14 @@ struct TankParts {
     std::vector<Ref<Object>> endWheels;
     Ref<Object> massCenter;
     Ref<Object> turret, gun, barrel, muzzle, smoke;
+    /// What the drive takes for the wheels' radius, which places them at their own above the ground.
+    float driveWheelRadius = 0;
 };
 
 /// The body, wheels, tracks, turret and gun of a tank on `root`, and its sounds. The hull's solid collider is
 /// on the tank-body layer; the root keeps its own layer.
-TankParts AddTankParts(Object& root, void (*hull)(MeshBuilder&), void (*turret)(MeshBuilder&));
+/// The root takes the design's tag.
+TankParts AddTankParts(Object& root, const TankDesign& design);
 
 void FitDrive(TankDrive& drive, const TankParts& parts);
 void FitTurret(TurretAim& turret, const TankParts& parts);

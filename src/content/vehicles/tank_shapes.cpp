@@ -9,7 +9,6 @@ namespace {
 constexpr float kTrackWidth = 0.55f;
 constexpr float kTrackHeight = 0.82f;
 constexpr float kTrackLength = 5.2f;
-constexpr float kWheelSpacing = 1.05f;
 
 /// The lower hull between the tracks, the sloped front plate, the deck and the mudguards.
 void AddHull(MeshBuilder& mesh, const Livery& livery) {
@@ -69,30 +68,27 @@ void AddTurret(MeshBuilder& mesh, const Livery& livery, bool rounded) {
 
 /// The belt of a track: its top and bottom runs with the links' ridges, wrapped round the end wheels, with
 /// the road wheels showing between the runs.
-void AddBelt(MeshBuilder& mesh) {
+void AddBelt(MeshBuilder& mesh, float length = kTrackLength, float height = kTrackHeight,
+             float width = kTrackWidth) {
     constexpr float kRun = 0.07f;
-    const float half = kTrackLength / 2;
-    const float radius = kTrackHeight / 2;
+    constexpr float kLinkPitch = 0.2f;
+    const float half = length / 2;
+    const float radius = height / 2;
     mesh.Paint(Palette::kRubber.Shaded(1.2f));
-    for (const float y : {kRun / 2, kTrackHeight - kRun / 2})
-        mesh.Box({0, y, 0}, {kTrackWidth, kRun, kTrackLength});
+    for (const float y : {kRun / 2, height - kRun / 2}) mesh.Box({0, y, 0}, {width, kRun, length});
     for (const float end : {-half, half}) {
-        mesh.Cylinder({-kTrackWidth / 2, radius, end}, {kTrackWidth / 2, radius, end}, radius, 12);
+        mesh.Cylinder({-width / 2, radius, end}, {width / 2, radius, end}, radius, 12);
     }
     mesh.Paint(Palette::kGunmetal.Shaded(0.85f));
-    constexpr int kLinks = 26;
-    for (int link = 0; link <= kLinks; ++link) {
-        const float z = Lerp(-half, half, static_cast<float>(link) / kLinks);
-        mesh.Box({0, 0.015f, z}, {kTrackWidth + 0.02f, 0.05f, 0.07f});
-        mesh.Box({0, kTrackHeight - 0.015f, z}, {kTrackWidth + 0.02f, 0.05f, 0.07f});
+    const int links = static_cast<int>(length / kLinkPitch);
+    for (int link = 0; link <= links; ++link) {
+        const float z = Lerp(-half, half, static_cast<float>(link) / static_cast<float>(links));
+        mesh.Box({0, 0.015f, z}, {width + 0.02f, 0.05f, 0.07f});
+        mesh.Box({0, height - 0.015f, z}, {width + 0.02f, 0.05f, 0.07f});
     }
 }
 
 }  // namespace
-
-float WheelZ(int index) {
-    return (static_cast<float>(index) - (kWheelsASide - 1) / 2.0f) * kWheelSpacing;
-}
 
 void EnemyHull(MeshBuilder& mesh) {
     AddHull(mesh, kEnemyLivery);
@@ -134,15 +130,28 @@ void RoadWheel(MeshBuilder& mesh) {
 }
 
 void EndWheel(MeshBuilder& mesh) {
-    mesh.Paint(Palette::kGunmetal).Cylinder({0, -0.23f, 0}, {0, 0.23f, 0}, 0.3f, 12);
-    for (int tooth = 0; tooth < 10; ++tooth) {
-        const auto turned = mesh.At({}, {0, 36.0f * static_cast<float>(tooth), 0});
-        mesh.Box({0.33f, 0, 0}, {0.08f, 0.36f, 0.09f});
+    Sprocket(mesh, 0.3f, 0.46f, 10);
+}
+
+void Sprocket(MeshBuilder& mesh, float radius, float width, int teeth) {
+    mesh.Paint(Palette::kGunmetal).Cylinder({0, -width / 2, 0}, {0, width / 2, 0}, radius, 12);
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        const auto turned =
+            mesh.At({}, {0, 360.0f / static_cast<float>(teeth) * static_cast<float>(tooth), 0});
+        mesh.Box({radius + 0.03f, 0, 0}, {0.08f, width * 0.8f, 0.09f});
     }
 }
 
 void Track(MeshBuilder& mesh) {
-    AddBelt(mesh);
+    Belt(mesh, kTrackLength, kTrackHeight, kTrackWidth, true);
+}
+
+void Belt(MeshBuilder& mesh, float length, float height, float width, bool alongU) {
+    AddBelt(mesh, length, height, width);
+    for (Vertex& vertex : mesh.mesh().vertices) {
+        const Vec3 place = vertex.position;
+        vertex.uv = alongU ? Vec2{place.z, place.y} : Vec2{place.y, place.z};
+    }
 }
 
 void Shell(MeshBuilder& mesh) {

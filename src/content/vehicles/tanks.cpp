@@ -5,6 +5,7 @@
 #include "content/kit/palette.h"
 #include "content/missions/props.h"
 #include "content/sound/sound_bank.h"
+#include "content/vehicles/tank_design.h"
 #include "content/vehicles/tank_parts.h"
 #include "content/vehicles/tank_shapes.h"
 #include "engine/audio/sound_source.h"
@@ -67,8 +68,7 @@ Object& BuildPlayerShell() {
 
 Object& BuildEnemyTank(const EnemyTankSettings& settings) {
     Object& root = Object::Make("EnemyTank");
-    root.SetTag(Tag::EnemyRussianTank);
-    const TankParts parts = AddTankParts(root, TankShapes::EnemyHull, TankShapes::EnemyTurret);
+    const TankParts parts = AddTankParts(root, TankDesigns::kEnemy);
 
     auto& drive = root.Add<EnemyTankController>();
     FitDrive(drive, parts);

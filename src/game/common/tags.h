@@ -14,6 +14,9 @@ inline constexpr std::string_view Tank = "Tank";
 inline constexpr std::string_view Flak88 = "Flak88";
 // Tank models, which say how wheels and tracks sit.
 inline constexpr std::string_view RussianTank = "RussianTank";
+inline constexpr std::string_view RussianTank2 = "RussianTank2";
+inline constexpr std::string_view AmericanTank = "AmericanTank";
+inline constexpr std::string_view AmericanTank2 = "AmericanTank2";
 inline constexpr std::string_view EnemyRussianTank = "EnemyRussianTank";
 
 // Surfaces, which choose the effect and the mark of an impact.

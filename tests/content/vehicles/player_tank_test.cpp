@@ -5,6 +5,9 @@
 #include "game/level/objectives/objective_counters.h"
 #include "game/player/movement/player_control.h"
 #include "game/player/player_health.h"
+#include "game/vehicles/pellam_camera.h"
+#include "game/vehicles/tanks/cannon.h"
+#include "game/vehicles/tanks/tank_hud.h"
 #include "game/vehicles/tanks/tanks_manager.h"
 #include "support/level_test.h"
 
@@ -61,8 +64,34 @@ protected:
     Ref<Object> tank;
 };
 
-TEST_F(PlayerTank, DrivesOverAKerbTurnsAndBrakesByKeysAndByThumbWithoutTipping) {
+/// The four models that the manager can choose, each with its own wheels and running gear.
+struct Model {
+    const char* name;
+    void (TanksManager::*choose)();
+};
+
+class EveryPlayerTank : public PlayerTank, public testing::WithParamInterface<Model> {
+protected:
+    void Begin(const std::string& more = "") {
+        PlayerTank::Begin(more);
+        (*TanksManager::Instance.*GetParam().choose)();
+        tank = TanksManager::Instance->PlayerTank;
+        Play(1);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Models, EveryPlayerTank,
+                         testing::Values(Model{"RussianTank", &TanksManager::RussianTank_Active},
+                                         Model{"RussianTank2", &TanksManager::RussianTank2_Active},
+                                         Model{"AmericanTank", &TanksManager::AmericanTank_Active},
+                                         Model{"AmericanTank2", &TanksManager::AmericanTank2_Active}),
+                         [](const testing::TestParamInfo<Model>& info) { return info.param.name; });
+
+TEST_P(EveryPlayerTank, DrivesOverAKerbTurnsAndBrakesByKeysAndByThumbWithoutTipping) {
     Begin();
+    EXPECT_EQ(tank->tag(), GetParam().name);
+    EXPECT_TRUE(tank->active());
+    EXPECT_EQ(PlayerControl::Instance->object().parent(), tank.get());  // Its own crew rides in it.
     const Vec3 start = tank->position();
     for (const bool keys : {true, false}) {
         SCOPED_TRACE(keys ? "keys" : "thumb");
@@ -85,6 +114,19 @@ TEST_F(PlayerTank, DrivesOverAKerbTurnsAndBrakesByKeysAndByThumbWithoutTipping) 
         Play(1);
         EXPECT_LT(Distance(tank->position(), still), 0.05f);  // At rest, and not creeping or shaking.
     }
+}
+
+TEST_P(EveryPlayerTank, ItsShellWrecksAnEnemyTankAhead) {
+    Begin(
+        "objective = [{ kind = 'tanks', text = 'play', tanks = [\n"
+        "{ at = [0, 30], face = 'east', halts = true, patrol = [[0, 30], [0, 40]] }, { at = [-30, 30], "
+        "patrol = [[-30, 30], [-30, 0]] }] }]");
+    PellamCamera::Instance->y = 2;  // Looks level, over the enemy's hull.
+    ASSERT_TRUE(PlayUntil([] { return CooldownImage::Instance->cooldownimage->fill() == 0; }, 5));
+    Play(2);  // The turret comes round to the middle of the view.
+    FireScript::Instance->Fire = true;
+    EXPECT_TRUE(PlayUntil([] { return EnemyTankCount::TankCount == 1; }, 3));
+    EXPECT_EQ(&FireScript::Instance->object(), tank.get());
 }
 
 TEST_F(PlayerTank, StopsWhenTheStickIsStraightAndCarriesThePlayersRecord) {

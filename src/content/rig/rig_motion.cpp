@@ -157,8 +157,9 @@ GraphPtr WeaponCarryGraph() {
     return graph.Share();
 }
 
-GraphPtr WeaponActionGraph(float reloadSeconds, bool thrown) {
-    const float reload = std::max(0.3f, reloadSeconds);
+GraphPtr WeaponActionGraph(const WeaponMoves& moves) {
+    const float reload = std::max(0.3f, moves.reloadSeconds);
+    const bool thrown = moves.thrown;
     Graph graph;
     GraphLayer& layer = graph.AddLayer();
     layer.Add("Rest", Still("Rest"));
@@ -168,9 +169,12 @@ GraphPtr WeaponActionGraph(float reloadSeconds, bool thrown) {
         layer.Add("Fire", Gesture("Fire", "Action", 0.5f, {-0.03f, 0.09f, 0.14f}, {-22, -8, 0}, 0.3f))
             .Then("Rest");
     } else {
-        layer.Add("Fire", Gesture("Fire", "Action", 0.09f, {0, 0.004f, -0.03f}, {-4, 0, 0}, 0.25f))
+        // A pistol of a pair kicks higher, as one hand holds it.
+        const Vec3 kick = moves.twin ? Vec3{0, 0.01f, -0.035f} : Vec3{0, 0.004f, -0.03f};
+        const Vec3 kickTurn = moves.twin ? Vec3{-12, 0, 0} : Vec3{-4, 0, 0};
+        layer.Add("Fire", Gesture("Fire", moves.twin ? "Right" : "Action", 0.09f, kick, kickTurn, 0.25f))
             .Then("Rest");
-        layer.Add("Fire2", Gesture("Fire2", "Action", 0.09f, {0, 0.004f, -0.03f}, {-4, 0, 0}, 0.25f))
+        layer.Add("Fire2", Gesture("Fire2", moves.twin ? "Left" : "Action", 0.09f, kick, kickTurn, 0.25f))
             .Then("Rest");
     }
     // The weapon tips toward the off hand while the magazine comes out and goes back in.
@@ -216,6 +220,17 @@ GraphPtr WeaponActionGraph(float reloadSeconds, bool thrown) {
             state.To({.to = "ReloadOne", .when = {Triggered("ReloadBetween")}, .fade = 0.05f, .eager = true});
         }
     }
+    return graph.Share();
+}
+
+GraphPtr BarrelSpinGraph() {
+    constexpr float kTurnSeconds = 0.12f;  ///< For each barrel to come round to the top.
+    Keys<Quat> turn;
+    for (int step = 0; step <= 6; ++step)
+        turn.push_back({kTurnSeconds * step, FromEuler(0, 0, 60.0f * step)});
+    Graph graph;
+    graph.AddLayer().Add(
+        "Spin", Clip("Spin", kTurnSeconds * 6, Ending::Loop).Rotate("Barrels", turn, Flow::Straight).Share());
     return graph.Share();
 }
 

@@ -1,13 +1,16 @@
 #include "content/rig/rig_weapons.h"
 
 #include <optional>
+#include <variant>
 
 #include "content/effects/shot_effects.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
 #include "content/player/gun_table.h"
 #include "content/rig/explosives.h"
+#include "content/rig/rig_guns.h"
 #include "content/rig/rig_motion.h"
+#include "content/rig/rig_named_weapons.h"
 #include "content/sound/sound_bank.h"
 #include "content/weapons/gun_models.h"
 #include "engine/animation/animation_controller.h"
@@ -16,7 +19,9 @@
 #include "engine/render/model.h"
 #include "game/fpskit/damage/explosive_object.h"
 #include "game/fpskit/fade_out_decals.h"
+#include "game/fpskit/pickups/pickups.h"
 #include "game/fpskit/rig/kit_layers.h"
+#include "game/fpskit/weapons/arrow_object.h"
 #include "game/fpskit/weapons/grenade_object.h"
 #include "game/fpskit/weapons/shell_ejection.h"
 #include "game/fpskit/weapons/weapon_behavior.h"
@@ -29,48 +34,66 @@ namespace {
 enum class Trigger { Semi, Auto, Burst, Selectable, BurstAndAuto, Thrown };
 enum class Loading { Magazine, RoundByRound, None };
 
+/// The rounds and pace of a weapon that the shop does not sell.
+struct Stock {
+    int magazine, carried;
+    float shotSeconds, damage;
+    float reloadSeconds;  ///< Before the rounds go in; some weapons take longer over it (see the reload).
+};
+
 struct SlotSpec {
     std::string_view name;
-    std::optional<Gun> gun;
+    std::variant<std::monostate, Gun, RigGun> model;  ///< None for the grenade.
     Trigger trigger;
     Loading loading = Loading::Magazine;
     float spread = 0.01f;  ///< Of an unaimed shot, metres per metre.
     float kickUp = 2;
+    std::optional<Stock> stock = std::nullopt;  ///< The shop's figures when there are none.
 };
 
-// The shop's choices land in these slots (see the inventory); each holds the gun that the shop sold.
+// The shop's choices land in these slots (see the inventory). The weapons with names of their own take
+// the places of shop guns that another slot fires in the same way.
 const SlotSpec kSlots[kRigSlotCount] = {
-    {WeaponName::Grenade, std::nullopt, Trigger::Thrown, Loading::None},
+    {WeaponName::Grenade, {}, Trigger::Thrown, Loading::None},
     {"Service Pistol", Gun::ServicePistol, Trigger::Semi, Loading::Magazine, 0.012f, 3},
-    {"Officer Pistol", Gun::OfficerPistol, Trigger::Semi, Loading::Magazine, 0.012f, 3},
-    {"Box Pistol", Gun::BoxPistol, Trigger::Semi, Loading::Magazine, 0.01f, 2.5f},
+    {WeaponName::Revolver, RigGun::Revolver, Trigger::Semi, Loading::Magazine, 0.01f, 4,
+     Stock{6, 36, 0.35f, 34, 0.3f}},
+    {WeaponName::HeavyRevolver, RigGun::HeavyRevolver, Trigger::Semi, Loading::Magazine, 0.008f, 6,
+     Stock{6, 24, 0.5f, 55, 0.3f}},
     {"Folding SMG", Gun::FoldingSubmachineGun, Trigger::Auto, Loading::Magazine, 0.02f, 1.5f},
     {"Drum SMG", Gun::DrumSubmachineGun, Trigger::Selectable, Loading::Magazine, 0.022f, 1.5f},
-    {"Side-fed SMG", Gun::SideFedSubmachineGun, Trigger::Auto, Loading::Magazine, 0.02f, 1.5f},
+    {WeaponName::Shotgun, RigGun::TrenchGun, Trigger::Semi, Loading::Magazine, 0.06f, 6,
+     Stock{6, 36, 0.9f, 12, 0.4f}},
     {WeaponName::ClipRifle, Gun::BattleRifle, Trigger::Semi, Loading::Magazine, 0.006f, 4},
     {"Assault Rifle", Gun::AssaultRifle, Trigger::BurstAndAuto, Loading::Magazine, 0.014f, 2},
-    {"Squad Automatic", Gun::SquadAutomatic, Trigger::Auto, Loading::Magazine, 0.018f, 2},
+    {WeaponName::RotaryGun, RigGun::RotaryGun, Trigger::Auto, Loading::Magazine, 0.03f, 1.2f,
+     Stock{150, 450, 0.05f, 22, 3}},
     {"Stamped SMG", Gun::StampedSubmachineGun, Trigger::Burst, Loading::Magazine, 0.02f, 1.5f},
     {"Scoped Bolt Rifle", Gun::ScopedBoltRifle, Trigger::Semi, Loading::RoundByRound, 0.002f, 6},
-    {"Paratroop Rifle", Gun::ParatroopRifle, Trigger::Selectable, Loading::Magazine, 0.012f, 2},
+    {WeaponName::TwinPistols, Gun::ServicePistol, Trigger::Semi, Loading::Magazine, 0.014f, 3.5f,
+     Stock{14, 84, 0.16f, 24, 2}},
     {"Marksman Rifle", Gun::MarksmanRifle, Trigger::Semi, Loading::Magazine, 0.004f, 4},
-    {"Automatic Carbine", Gun::AutomaticCarbine, Trigger::BurstAndAuto, Loading::Magazine, 0.014f, 2},
-    {"Machine Gun", Gun::MachineGun, Trigger::Auto, Loading::Magazine, 0.026f, 1.8f},
+    {WeaponName::GrenadeLauncher, RigGun::RevolvingLauncher, Trigger::Semi, Loading::Magazine, 0.004f, 5,
+     Stock{6, 12, 0.8f, 0, 0.3f}},
+    {WeaponName::RocketLauncher, Gun::RocketLauncher, Trigger::Semi, Loading::Magazine, 0.002f, 6,
+     Stock{1, 5, 1.2f, 0, 2.2f}},
 };
 
 constexpr int kGrenadesCarried = 3;
 /// The sights sit this far above the barrel's axis.
-constexpr float kSightsAboveBore = 0.035f;
+constexpr float kSightsAboveBore = 0.035f, kLauncherSightsAboveBore = 0.07f;
 /// The rear of a long gun this far before the eye when aimed, so that it never meets the near plane.
 constexpr float kEyeRelief = 0.16f;
+/// Between the two guns of a pair.
+constexpr float kTwinSpacing = 0.2f;
+constexpr int kShotgunPellets = 8;
+constexpr float kShotgunReach = 40;
 
 // The layers that a shot passes: the arms and weapons, the player, casings and the lean collider.
 constexpr LayerMask kBulletMask = LayerMask::AllBut(
     {kUnqueriedLayer, KitLayer::ViewModel, KitLayer::Player, KitLayer::Cartridge, KitLayer::Lean});
 
-/// The right fist at the origin and its forearm; the left hand at its grip, when it has one.
-MeshPtr ArmsMesh(std::optional<Pose> leftGrip, bool pistol) {
-    MeshBuilder mesh(7);
+void DrawArms(MeshBuilder& mesh, std::optional<Pose> leftGrip, bool pistol) {
     const Vec3 rightElbow{0.09f, -0.22f, -0.34f};
     const Vec3 leftElbow = pistol ? Vec3{-0.12f, -0.24f, -0.3f} : Vec3{-0.16f, -0.2f, -0.12f};
     mesh.Paint(Palette::kSkin).Soften(0.2f);
@@ -84,6 +107,18 @@ MeshPtr ArmsMesh(std::optional<Pose> leftGrip, bool pistol) {
     if (leftGrip) mesh.Beam(leftGrip->position + Vec3{0, -0.02f, -0.04f}, leftElbow, {0.07f, 0.065f});
     mesh.Paint(Palette::kKhaki);
     mesh.Beam({0.01f, -0.03f, -0.05f}, {0.015f, -0.04f, -0.08f}, {0.08f, 0.075f});
+}
+
+/// The right fist at the origin and its forearm; the left hand at its grip, when it has one. A left
+/// fist alone is the right one mirrored.
+MeshPtr ArmsMesh(std::optional<Pose> leftGrip, bool pistol, bool leftFist = false) {
+    MeshBuilder mesh(7);
+    if (leftFist) {
+        const auto mirrored = mesh.At(Pose{.scale = {-1, 1, 1}});
+        DrawArms(mesh, std::nullopt, pistol);
+    } else {
+        DrawArms(mesh, leftGrip, pistol);
+    }
     return mesh.Finish();
 }
 
@@ -127,17 +162,55 @@ void SetTrigger(WeaponBehavior& weapon, Trigger trigger) {
     weapon.burstAndAuto = trigger == Trigger::BurstAndAuto;
 }
 
+Stock StockOf(const SlotSpec& spec) {
+    if (spec.stock) return *spec.stock;
+    const GunFigures& figures = FiguresOf(std::get<Gun>(spec.model));
+    const float reload = spec.loading == Loading::RoundByRound ? 0.6f : figures.magazine > 40 ? 2.4f : 1.75f;
+    return {figures.magazine, figures.carried, figures.shotSeconds, figures.damage, reload};
+}
+
 void SetStock(WeaponBehavior& weapon, const SlotSpec& spec) {
-    const GunFigures& figures = FiguresOf(*spec.gun);
-    weapon.bulletsPerClip = figures.magazine;
-    weapon.bulletsLeft = figures.magazine;
-    weapon.ammo = figures.carried;
-    weapon.maxAmmo = figures.carried * 2;
-    weapon.AmmoToRefil = figures.carried;
-    weapon.bulletsToReload = spec.loading == Loading::RoundByRound ? 1 : figures.magazine;
-    weapon.fireRate = figures.shotSeconds;
-    weapon.damage = static_cast<int>(figures.damage);
-    weapon.reloadTime = spec.loading == Loading::RoundByRound ? 0.6f : figures.magazine > 40 ? 2.4f : 1.75f;
+    const Stock stock = StockOf(spec);
+    weapon.bulletsPerClip = stock.magazine;
+    weapon.bulletsLeft = stock.magazine;
+    weapon.ammo = stock.carried;
+    weapon.maxAmmo = stock.carried * 2;
+    weapon.AmmoToRefil = stock.carried;
+    weapon.bulletsToReload = spec.loading == Loading::RoundByRound ? 1 : stock.magazine;
+    weapon.fireRate = stock.shotSeconds;
+    weapon.damage = static_cast<int>(stock.damage);
+    weapon.reloadTime = stock.reloadSeconds;
+}
+
+/// From "Reload" until the weapon rests or loads round by round: some named weapons take longer.
+float ReloadMoveSeconds(const WeaponBehavior& weapon, std::string_view name) {
+    if (name == WeaponName::Shotgun) return weapon.reloadTime + 2.6f;
+    if (name == WeaponName::Revolver) return weapon.reloadTime + 0.6f;
+    if (name == WeaponName::HeavyRevolver) return weapon.reloadTime + 1;
+    if (name == WeaponName::GrenadeLauncher) return weapon.reloadTime + 0.9f;
+    return weapon.reloadTime;
+}
+
+void SetSounds(WeaponBehavior& weapon, const SlotSpec& spec) {
+    struct Heard {
+        Gun shot, reload;
+    };
+    Heard heard{};
+    if (const Gun* gun = std::get_if<Gun>(&spec.model)) {
+        heard = {*gun, *gun};
+    } else {
+        switch (std::get<RigGun>(spec.model)) {
+            case RigGun::Revolver: heard = {Gun::OfficerPistol, Gun::ServicePistol}; break;
+            case RigGun::HeavyRevolver: heard = {Gun::BoxPistol, Gun::ServicePistol}; break;
+            // The bolt's working is the pump's.
+            case RigGun::TrenchGun: heard = {Gun::ScopedBoltRifle, Gun::ScopedBoltRifle}; break;
+            case RigGun::RevolvingLauncher: heard = {Gun::RocketLauncher, Gun::BattleRifle}; break;
+            case RigGun::RotaryGun: heard = {Gun::MachineGun, Gun::MachineGun}; break;
+        }
+    }
+    weapon.fireSnd = Sounds::Shot(heard.shot);
+    weapon.reloadSnd = weapon.reloadLastSnd = Sounds::Reload(heard.reload);
+    if (spec.name == WeaponName::Shotgun) weapon.reloadSnd = Sounds::Get(Sfx::Click);  // Each shell going in.
 }
 
 void AimLike(WeaponBehavior& weapon, bool pistol) {
@@ -150,24 +223,78 @@ void AimLike(WeaponBehavior& weapon, bool pistol) {
     weapon.PistolSprintAnim = pistol;
 }
 
-/// The gun in the right fist with its sights on the node's axis, and both hands on it.
-void AddGun(WeaponBehavior& weapon, Object& action, const GunModel& model) {
-    const bool pistol = model.hold == Hold::Pistol || model.hold == Hold::TwinPistols;
-    const float sightHeight = model.muzzle.y + kSightsAboveBore;
-    const float relief = pistol ? kEyeRelief + 0.16f : kEyeRelief + 0.24f;
-    Object& gun = AddModel(action, "Gun", model.mesh, {0, -sightHeight, relief});
-    AddModel(gun, "Arms", ArmsMesh(model.leftGrip, pistol));
-    action.AddChild("Magazine");
-
-    Object& muzzle = gun.AddChild("Muzzle", model.muzzle);
-    auto& flash = muzzle.Add<Model>(FlashMesh(pistol ? 0.7f : 1), Glowing());
-    flash.castsShadow = false;
+Object& AddMuzzle(WeaponBehavior& weapon, Object& parent, Vec3 place, bool pistol) {
+    Object& muzzle = parent.AddChild("Muzzle", place);
+    muzzle.Add<Model>(FlashMesh(pistol ? 0.7f : 1), Glowing()).castsShadow = false;
     weapon.muzzleFlash = muzzle;
     weapon.shotOrigin = muzzle;
+    return muzzle;
+}
+
+/// The gun in the right fist with its sights on the node's axis, and both hands on it.
+Object& AddGun(WeaponBehavior& weapon, Object& action, const GunModel& model, float sightsAboveBore) {
+    const bool pistol = model.hold == Hold::Pistol;
+    const float relief = pistol ? kEyeRelief + 0.16f : kEyeRelief + 0.24f;
+    Object& gun = AddModel(action, "Gun", model.mesh, {0, -(model.muzzle.y + sightsAboveBore), relief});
+    AddModel(gun, "Arms", ArmsMesh(model.leftGrip, pistol));
+    action.AddChild("Magazine");
+    AddMuzzle(weapon, gun, model.muzzle, pistol);
     weapon.shellEjectPosition = gun.AddChild("Ejection", model.ejectionPort);
     weapon.spawnShell = true;
     weapon.shellRBPoolIndex = RigPool::Casings;
     AimLike(weapon, pistol);
+    return gun;
+}
+
+/// A pistol in each fist, the right one's sights on the node's axis. The muzzle and the ejection point
+/// move from one to the other as they take turns.
+void AddTwinGuns(WeaponBehavior& weapon, Object& action, const GunModel& model) {
+    const Vec3 right{0, -(model.muzzle.y + kSightsAboveBore), kEyeRelief + 0.18f};
+    const Vec3 left = right + Vec3{-kTwinSpacing, -0.012f, 0};
+    for (const bool leftFist : {false, true}) {
+        Object& gun = AddModel(action.AddChild(leftFist ? "Left" : "Right"), "Gun", model.mesh,
+                               leftFist ? left : right);
+        AddModel(gun, "Arms", ArmsMesh(std::nullopt, true, leftFist));
+    }
+    AddMuzzle(weapon, action, right + model.muzzle, true);
+    weapon.DualGun_MuzzleRightPos = right + model.muzzle;
+    weapon.DualGun_MuzzleLeftPos = left + model.muzzle;
+    weapon.DualGun_ShellRightPos = right + model.ejectionPort;
+    weapon.DualGun_ShellLeftPos = left + model.ejectionPort;
+    weapon.shellEjectPosition = action.AddChild("Ejection", right + model.ejectionPort);
+    weapon.spawnShell = true;
+    weapon.shellRBPoolIndex = RigPool::Casings;
+    AimLike(weapon, true);
+    weapon.unzoomXPosition = kTwinSpacing * 0.5f;
+}
+
+/// The parts and ways of the weapons whose names give them behaviour of their own.
+void FitNamedParts(WeaponBehavior& weapon, std::string_view name, Object& gun, const GunModel& model) {
+    const Vec3 bore{0, model.muzzle.y, 0};
+    if (name == WeaponName::Revolver || name == WeaponName::HeavyRevolver) {
+        weapon.spawnShell = false;  // The cases stay in the cylinder.
+        FitCartridges(weapon, gun, bore + Vec3{0, 0, 0.0015f}, name == WeaponName::Revolver ? 0.013f : 0.015f,
+                      CartridgeMesh(0.0045f));
+    } else if (name == WeaponName::GrenadeLauncher) {
+        weapon.spawnShell = false;
+        FitCartridges(weapon, gun, bore + Vec3{0, 0, 0.024f}, 0.04f, CartridgeMesh(0.016f));
+        weapon.projectilePoolIndex = RigPool::LaunchedGrenades;
+        weapon.projectileForce = 7;
+        weapon.useTracers = false;
+    } else if (name == WeaponName::Shotgun) {
+        weapon.projectileCount = kShotgunPellets;
+        weapon.range = kShotgunReach;
+        FitShotgunShell(weapon, gun, {0.018f, 0.03f, 0.1f});
+    } else if (name == WeaponName::ClipRifle) {
+        FitRifleClip(weapon, gun, model.ejectionPort);
+    } else if (name == WeaponName::RotaryGun) {
+        FitRotaryBarrels(weapon, gun, bore);
+    } else if (name == WeaponName::RocketLauncher) {
+        weapon.spawnShell = false;
+        FitRocket(weapon, gun, model.muzzle);
+        weapon.projectileForce = 55;
+        weapon.useTracers = false;
+    }
 }
 
 void AddGrenade(WeaponBehavior& weapon, Object& action) {
@@ -192,6 +319,21 @@ void AddGrenade(WeaponBehavior& weapon, Object& action) {
     weapon.showAimingCrosshair = true;
 }
 
+void AddGunOf(WeaponBehavior& weapon, const SlotSpec& spec, Object& action) {
+    SetStock(weapon, spec);
+    SetSounds(weapon, spec);
+    const RigGun* own = std::get_if<RigGun>(&spec.model);
+    const GunModel& model = own ? ModelOf(*own) : ModelOf(std::get<Gun>(spec.model));
+    weapon.verticalWeapon = model.hold != Hold::Pistol;
+    if (spec.name == WeaponName::TwinPistols) return AddTwinGuns(weapon, action, model);
+
+    const float sights = own                            ? SightsAboveBore(*own)
+                         : model.hold == Hold::Launcher ? kLauncherSightsAboveBore
+                                                        : kSightsAboveBore;
+    Object& gun = AddGun(weapon, action, model, sights);
+    FitNamedParts(weapon, spec.name, gun, model);
+}
+
 Object& BuildWeapon(Object& holder, const SlotSpec& spec) {
     Object& object = holder.AddChild(std::string(spec.name));
     object.SetActive(false);
@@ -211,17 +353,16 @@ Object& BuildWeapon(Object& holder, const SlotSpec& spec) {
     weapon.kickUp = spec.kickUp;
     weapon.kickSide = spec.kickUp * 0.4f;
 
-    if (spec.gun) {
-        const GunModel& model = ModelOf(*spec.gun);
-        SetStock(weapon, spec);
-        weapon.fireSnd = Sounds::Shot(*spec.gun);
-        weapon.reloadSnd = weapon.reloadLastSnd = Sounds::Reload(*spec.gun);
-        weapon.verticalWeapon = model.hold != Hold::Pistol;
-        AddGun(weapon, action, model);
-    } else {
+    const bool thrown = spec.trigger == Trigger::Thrown;
+    if (thrown) {
         AddGrenade(weapon, action);
+    } else {
+        AddGunOf(weapon, spec, action);
     }
-    mesh.Add<AnimationController>().graph = WeaponActionGraph(weapon.reloadTime, !spec.gun);
+    mesh.Add<AnimationController>().graph =
+        WeaponActionGraph({.reloadSeconds = ReloadMoveSeconds(weapon, spec.name),
+                           .thrown = thrown,
+                           .twin = spec.name == WeaponName::TwinPistols});
     object.SetLayerOfTree(KitLayer::ViewModel);
     return object;
 }
@@ -235,6 +376,27 @@ Object& BuildThrownGrenade() {
     ArmExplosive(grenade.Add<ExplosiveObject>(), RigPool::Grenades);
     grenade.Add<GrenadeObject>();
     return grenade;
+}
+
+/// A bolt that sticks where it strikes and may then be picked up.
+Object& BuildArrow() {
+    MeshBuilder mesh(13);
+    mesh.Paint(Palette::kTimber).Cylinder({0, 0, -0.3f}, {0, 0, 0.26f}, 0.004f, 5);
+    mesh.Paint(Palette::kGunmetal).Cone({0, 0, 0.26f}, {0, 0, 0.3f}, 0.008f, 0, 4);
+    mesh.Paint(Palette::kLinen);
+    for (const float roll : {0.0f, 120.0f, 240.0f}) {
+        const auto vane = mesh.At({0, 0, -0.27f}, {0, 0, roll});
+        mesh.Box({0, 0.008f, 0}, {0.001f, 0.012f, 0.05f});
+    }
+    Object& arrow = Object::Make("Arrow");
+    arrow.SetLayer(KitLayer::Cartridge);
+    arrow.Add<Model>(mesh.Finish());
+    auto& flight = arrow.Add<ArrowObject>();
+    flight.rayMask = kBulletMask;
+    arrow.Add<BoxShape>(flight.initialColSize).SetTrigger(true);
+    arrow.Add<RigidBody>(0.06f).interpolate = true;
+    arrow.Add<AmmoPickup>().SetEnabled(false);
+    return arrow;
 }
 
 Object& BuildSpentCasing() {
@@ -271,7 +433,8 @@ std::vector<Ref<Object>> BuildRigWeapons(Object& holder) {
 }
 
 std::vector<Template> RigPoolTemplates() {
-    return {BuildBulletMark, BuildSpentCasing, BuildThrownGrenade};
+    return {BuildBulletMark, BuildSpentCasing,     BuildThrownGrenade,
+            BuildRigRocket,  BuildLauncherGrenade, BuildArrow};
 }
 
 }  // namespace bw

@@ -69,6 +69,10 @@ public:
     bool CheckForReload();
     /// Ends a running reload where it is.
     void StopReload();
+    /// Repeated while rounds go in, until the reload ends or stops: the sound of a shell going in, and
+    /// the click of a cartridge.
+    void ReloadSound() { PlayOther(reloadSnd); }
+    void ReloadOnce() { PlayOther(meleeSnd); }
     void CancelWeaponPull(bool neutralAnim = false);
     /// One pellet's direction in the world; longer than 1 by its spread.
     Vec3 SprayDirection();
@@ -147,8 +151,6 @@ private:
     Routine GrenadeLauncherBulletActive() { return ShowCartridges(0.9f); }
     Routine ShowCartridges(float interval);
     Routine ejectclip(float waitTime);
-    void ReloadSound() { PlayOther(reloadSnd); }
-    void ReloadOnce() { PlayOther(meleeSnd); }
     void ReloadLast() { PlayOther(reloadLastSnd); }
     void ActiveBulletShell();
     void DeactiveBulletShell();

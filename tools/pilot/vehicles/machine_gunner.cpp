@@ -12,6 +12,7 @@
 #include "game/soldiers/enemy_ai.h"
 #include "game/vehicles/mounted_gun/gun_controls.h"
 #include "game/vehicles/mounted_gun/turret_firing.h"
+#include "pilot/on_foot/fixtures.h"
 
 namespace bw {
 namespace {
@@ -21,6 +22,8 @@ constexpr float kGain = 0.5f;
 constexpr float kOnTarget = 1.5f;  ///< Degrees.
 constexpr float kTooHot = 0.12f;
 constexpr float kCoolEnough = 0.7f;
+/// Seconds between searches of the scene for the emplacements' gunners.
+constexpr double kGunnerListSeconds = 1;
 
 using Orbit = Vantry::Cameras::BasicCameraController;
 
@@ -39,9 +42,12 @@ struct Mark {
     Vec3 point;
 };
 
-/// The soldiers and the fuel tankers' tanks that are still there.
-std::vector<Mark> Marks() {
+/// The soldiers, the gunners and the fuel tankers' tanks that are still there.
+std::vector<Mark> Marks(const std::vector<Target>& gunners) {
     std::vector<Mark> marks;
+    for (const Target& gunner : gunners) {
+        if (!IsGone(gunner)) marks.push_back({gunner.object.get(), gunner.points.front()});
+    }
     if (EnemiesManager::instance) {
         for (const Ref<EnemyAI>& brain : EnemiesManager::instance->AllEnemies) {
             if (!brain || !brain->object().activeInScene()) continue;
@@ -59,10 +65,10 @@ std::vector<Mark> Marks() {
 }
 
 /// The nearest mark that a shot from the pivot would reach, and where to aim at it.
-std::optional<Vec3> ChooseMark() {
+std::optional<Vec3> ChooseMark(const std::vector<Target>& gunners) {
     const Vec3 pivot = Pivot();
     std::optional<Vec3> best;
-    for (const Mark& mark : Marks()) {
+    for (const Mark& mark : Marks(gunners)) {
         if (best && Distance(mark.point, pivot) >= Distance(*best, pivot)) continue;
         if (Hits(pivot, mark.point, *mark.object)) best = mark.point;
     }
@@ -86,7 +92,12 @@ bool MachineGunner::Play(Hands& hands) {
     if (!TurretFiring::Instance || !CoolDownImageMachineGun::Instance || !hands.Find("Fire")) return false;
     const float heat = CoolDownImageMachineGun::Instance->cooldownimage->fill();
     cooling_ = cooling_ ? heat < kCoolEnough : heat < kTooHot;
-    const std::optional<Vec3> mark = ChooseMark();
+    if (Clock::RealNow() >= gunnersListedAt_ + kGunnerListSeconds) {
+        gunnersListedAt_ = Clock::RealNow();
+        gunners_ = FindFixtures();
+        std::erase_if(gunners_, [](const Target& fixture) { return fixture.kind != Target::Kind::Gunner; });
+    }
+    const std::optional<Vec3> mark = ChooseMark(gunners_);
     if (!mark) return true;
     if (AimAt(hands, *mark) < kOnTarget && !cooling_) hands.Hold("Fire");
     return true;

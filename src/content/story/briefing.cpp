@@ -143,6 +143,8 @@ Object& BuildBriefing(const BriefingSettings& settings) {
     auto& cast = dialogue.object().Add<Cast>();
     for (const BriefingLine& line : settings.lines) cast.speakers.push_back(line.speaker);
     AddPanelOf(dialogue, cast);
+    // It waits under the title card for the first line, out of reach of a press in the frame it appears.
+    dialogue.object().child(0).SetActive(false);
 
     dialogue.Text.resize(settings.lines.size());
     dialogue.Loading = AddTitleCard(canvas, settings);

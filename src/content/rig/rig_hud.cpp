@@ -18,7 +18,7 @@ namespace {
 
 using namespace Widgets;
 
-constexpr int kReadoutsOrder = 4, kControlsOrder = 5, kFadeOrder = 9;
+constexpr int kReadoutsOrder = 4, kControlsOrder = 5, kHelpOrder = 6, kFadeOrder = 9;
 constexpr float kCrosshairSize = 34, kHitmarkerSize = 40;
 
 /// A round control by its centre from a corner.
@@ -104,7 +104,8 @@ void AddControls(Object& controls) {
         for (const RigControl& control : group) AddControl(controls, control);
     }
     Object& keys = AddArea(controls, "Keys");
-    for (const auto& [name, key] : kKeysOnly) keys.Add<KeyButton>(std::string(name), key);
+    // Nothing on the screen stands for these, so no finger could reach them: shown is enough.
+    for (const auto& [name, key] : kKeysOnly) keys.Add<KeyButton>(std::string(name), key).worksCovered = true;
 }
 
 /// The game's grenade button, and the two offers that it takes away with the last grenade.
@@ -147,6 +148,20 @@ Object& AddPickUpButtons(Object& controls) {
     return group;
 }
 
+/// The hint to press F1 and the list of keys that it opens, over the controls on a plate of its own.
+Object& AddHelp() {
+    Object& canvas = MakeCanvas("RigHelp", kHelpOrder);
+    const Vec2 middle{0, -55}, size{820, 560};  // Below the readouts.
+    Object& plate = AddImage(canvas, "Plate", Spot::Inside(Anchor::kCenter, middle, size), Skin::Rounded(),
+                             Theme::kNight.WithAlpha(0.75f))
+                        .object();
+    Label& label = AddHudLabel(canvas, "Help", Spot::Inside(Anchor::kCenter, middle, size - Vec2{40, 30}), "",
+                               18, Label::Align::Start);
+    label.level = Label::Level::Top;
+    label.object().Add<HelpText>().plate = Hide(plate);
+    return label.object();
+}
+
 template <class Readout>
 Object& AddReadout(Object& canvas, std::string name, const Spot& spot) {
     Object& label =
@@ -186,10 +201,7 @@ RigHud BuildRigHud() {
     hud.ammunition =
         AddReadout<AmmoText>(canvas, "Ammunition", Spot::Inside(Anchor::kTopRight, {-24, -96}, {300, 34}));
     hud.ammunition->Get<Label>()->align = Label::Align::Right;
-    hud.help = AddHudLabel(canvas, "Help", Spot::Inside(Anchor::kLeft, {24, 80}, {620, 560}), "", 18,
-                           Label::Align::Left)
-                   .object();
-    hud.help->Add<HelpText>();
+    hud.help = AddHelp();
 
     Object& controls = MakeCanvas("RigControls", kControlsOrder);
     hud.controls = controls;

@@ -1,9 +1,12 @@
 #include "rig_test.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "game/fpskit/weapons/ironsights.h"
+#include "game/level/services/localize.h"
+
 namespace bw {
 namespace {
 
@@ -89,6 +92,25 @@ TEST_F(RigTest, AFallFromThePlatformHurtsByItsHeight) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(RigTest, TheReadoutsAndTheHelpSpeakThePlayersLanguage) {
+    struct BackToEnglish {
+        ~BackToEnglish() { Localize::SetCurrentLanguage(Language::English); }
+    } afterwards;
+    Localize::SetCurrentLanguage(Language::German);
+    Enter();
+    EXPECT_EQ(hub().healthUiObj->Get<Label>()->text(), "Gesundheit : 100");
+    EXPECT_EQ(hub().ammoUiObj->Get<Label>()->text(),
+              Concat("Munition : ", weapon().bulletsLeft, " / ", weapon().ammo));
+    const Label& help = *hub().helpGuiObj->Get<Label>();
+    EXPECT_EQ(help.text(), "Drücke F1 für die Steuerung");
+    Input::Post(KeyEvent{Key::F1, true});
+    Step(2);
+    Input::Post(KeyEvent{Key::F1, false});
+    Step(2);
+    EXPECT_TRUE(help.text().starts_with("Maus 1 : Waffe abfeuern\n"));
+    EXPECT_EQ(std::ranges::count(help.text(), '\n'), 26);
+}
+
 TEST_F(RigTest, KeysAndMouseWorkTheSameControls) {
     const auto press = [&](Key key, float seconds) {
         Input::Post(KeyEvent{key, true});
@@ -113,6 +135,11 @@ TEST_F(RigTest, KeysAndMouseWorkTheSameControls) {
     press(Key::X, 0.1f);
     Play(1);
     EXPECT_TRUE(walker().prone);
+
+    // A key with no button on the screen.
+    const int grenades = inventory().slot(0).ammo;
+    press(Key::G, 0.6f);
+    EXPECT_TRUE(PlayUntil([&] { return inventory().slot(0).ammo == grenades - 1; }, 3));
 }
 
 TEST_F(RigTest, StayingInTheWireKillsHimAndTheRangeBeginsAgain) {

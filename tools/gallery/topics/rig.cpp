@@ -2,6 +2,7 @@
 
 #include "content/rig/rig_weapons.h"
 #include "content/rig/test_range.h"
+#include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
 #include "gallery/catalogue.h"
@@ -76,10 +77,20 @@ Bitmap Weapon(Studio& studio, int slot) {
     return visit.Finish();
 }
 
+/// The readouts, and the list of keys that F1 opens.
+Bitmap Help(Studio& studio) {
+    RangeVisit visit(studio, kChoices[4]);
+    visit.Shoot();
+    Input::Post(KeyEvent{Key::F1, true});
+    visit.Play(0.1f);
+    Input::Post(KeyEvent{Key::F1, false});
+    return visit.Play(0.1f).Shoot().Finish();
+}
+
 /// From above the start, once the fade has cleared, without the rig's HUD.
 Bitmap Overview(Studio& studio) {
     RangeVisit visit(studio, kChoices[4]);
-    for (const char* canvas : {"RigHud", "RigControls"}) FindNamed(canvas)->SetActive(false);
+    for (const char* canvas : {"RigHud", "RigControls", "RigHelp"}) FindNamed(canvas)->SetActive(false);
     studio.Look(Range::kStart + Vec3{10, 12, -10}, Range::kTargets + Vec3{-6, 0, -14}, 55);
     studio.camera().SetEnabled(true);
     return visit.Shoot().Finish();
@@ -87,6 +98,7 @@ Bitmap Overview(Studio& studio) {
 
 const Topic kRig([](Catalogue& catalogue) {
     catalogue.Add("rig/range", Overview);
+    catalogue.Add("rig/help", Help);
     for (int slot = 0; slot < kRigSlotCount; ++slot) {
         catalogue.Add("rig/weapon-" + std::to_string(slot),
                       [slot](Studio& studio) { return Weapon(studio, slot); });

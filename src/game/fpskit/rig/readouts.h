@@ -7,13 +7,15 @@
 
 namespace bw {
 
-/// Shows a caption and a whole number in the Label beside it, whenever the number changes.
+/// Shows a caption, in the player's language, and a whole number in the Label beside it, whenever the
+/// number changes.
 class NumberReadout : public Component {
 public:
     Color textColor = kWhite;
 
 protected:
-    void Show(std::string_view caption, float value);
+    /// `captionKey` names the caption in data/localization.
+    void Show(std::string_view captionKey, float value);
 
 private:
     void OnStart() override;
@@ -27,7 +29,7 @@ public:
     bool showNegativeHP = true;
 
 private:
-    void OnFrame() override { Show("Health : ", showNegativeHP ? healthGui : std::max(0.0f, healthGui)); }
+    void OnFrame() override { Show("righealth", showNegativeHP ? healthGui : std::max(0.0f, healthGui)); }
 };
 
 class HungerText final : public NumberReadout {
@@ -35,7 +37,7 @@ public:
     float hungerGui = 0;
 
 private:
-    void OnFrame() override { Show("Hunger : ", hungerGui); }
+    void OnFrame() override { Show("righunger", hungerGui); }
 };
 
 class ThirstText final : public NumberReadout {
@@ -43,7 +45,7 @@ public:
     float thirstGui = 0;
 
 private:
-    void OnFrame() override { Show("Thirst : ", thirstGui); }
+    void OnFrame() override { Show("rigthirst", thirstGui); }
 };
 
 /// A hint about the help key, which fades once the player has moved; after that the key shows and hides the
@@ -52,6 +54,7 @@ class HelpText final : public Component {
 public:
     Color textColor = kWhite;
     float fadeTime = 5;  ///< The hint stays at least this long.
+    Ref<Object> plate;   ///< Shown behind the list of keys while it is.
 
 private:
     void OnStart() override;

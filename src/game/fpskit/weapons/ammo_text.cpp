@@ -1,6 +1,8 @@
 #include "game/fpskit/weapons/ammo_text.h"
 
+#include "engine/core/strings.h"
 #include "engine/ui/label.h"
+#include "game/fpskit/rig/rig_texts.h"
 
 namespace bw {
 
@@ -10,7 +12,8 @@ void AmmoText::OnFrame() {
     oldAmmo2 = ammoGui2;
     Label& label = *Get<Label>();
     label.color = textColor;
-    label.SetText("Ammo : " + (showMags ? std::to_string(ammoGui) + " / " : "") + std::to_string(ammoGui2));
+    const std::string magazine = showMags ? Concat(ammoGui, " / ") : std::string();
+    label.SetText(ReadyToDraw(Concat(RigText("rigammo"), " : ", magazine, ammoGui2)));
 }
 
 }  // namespace bw

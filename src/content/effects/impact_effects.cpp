@@ -1,6 +1,7 @@
 #include "content/effects/impact_effects.h"
 
 #include "content/effects/emitters.h"
+#include "content/effects/water_effects.h"
 #include "content/kit/palette.h"
 #include "content/sound/sound_bank.h"
 #include "game/player/effects/weapon_effects.h"
@@ -86,6 +87,7 @@ WeaponEffects& AddWeaponEffects(Object& owner) {
     effects.explosion = BuildExplosion(parent);
     effects.npcTracerParticles = AddTracer(parent, "Tracers");
     effects.playerTracerParticles = AddTracer(parent, "OwnTracers");
+    AddWaterEffects(effects, parent);
     AddSounds(effects);
     return effects;
 }

@@ -70,6 +70,39 @@ private:
     float lastTravelled_ = 0;
 };
 
+/// Pulls the lorry up at the stops of its way that have a wait, each for its time.
+class Halts final : public Component {
+public:
+    Ref<TrackCart> cart;
+    std::vector<std::pair<float, float>> halts;  ///< Metres along the track, and seconds there, in order.
+
+private:
+    void OnFrame() override {
+        if (next_ >= halts.size()) return;
+        const auto [distance, wait] = halts[next_];
+        if (cart->travelled < distance) return;
+        cart->speed = 0;
+        waited_ += Clock::FrameTime();
+        if (waited_ < wait) return;
+        cart->speed = kSpeed;
+        waited_ = 0;
+        ++next_;
+    }
+
+    size_t next_ = 0;
+    float waited_ = 0;
+};
+
+/// How far along the track it comes nearest to `point`, from `after` on.
+float DistanceAlong(const SmoothTrack& track, Vec3 point, float after) {
+    constexpr float kStep = 0.25f;
+    float best = after;
+    for (float distance = after; distance <= track.length(); distance += kStep) {
+        if (Distance(track.PointAt(distance), point) < Distance(track.PointAt(best), point)) best = distance;
+    }
+    return best;
+}
+
 void AddDriver(Object& car) {
     Object& driver = car.AddChild("Driver", {-0.5f, 0.3f, 0.95f});
     auto& anim = driver.Add<AnimationController>();
@@ -81,7 +114,7 @@ void AddDriver(Object& car) {
 
 }  // namespace
 
-Object& BuildCarRun(Object& gun, const std::vector<Vec3>& route) {
+Object& BuildCarRun(Object& gun, const std::vector<LorryStop>& route) {
     Object& rig = Object::Make("CarRig");
     rig.Place(gun.position() - gun.rotation() * kLorryBed, gun.rotation());
     Object& car = AddMovingPart(rig, "Drovik", LorryBody);
@@ -95,10 +128,17 @@ Object& BuildCarRun(Object& gun, const std::vector<Vec3>& route) {
     AddDriver(car);
 
     std::vector<Vec3> stops{rig.position()};
-    stops.insert(stops.end(), route.begin(), route.end());
+    for (const LorryStop& stop : route) stops.push_back(stop.at);
     auto& cart = rig.Add<TrackCart>();
     cart.track = Object::Make("CarRoute").Add<SmoothTrack>(stops);
     cart.speed = kSpeed;
+    auto& halts = rig.Add<Halts>();
+    halts.cart = cart;
+    for (const LorryStop& stop : route) {
+        if (stop.wait <= 0) continue;
+        const float after = halts.halts.empty() ? 0 : halts.halts.back().first;
+        halts.halts.emplace_back(DistanceAlong(*cart.track, stop.at, after), stop.wait);
+    }
     auto& steering = rig.Add<Steering>();
     steering.cart = cart;
     steering.tyre = tyres[0];

@@ -1,3 +1,4 @@
+#include "content/vehicles/car_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "game/level/objectives/objective_counters.h"
@@ -110,6 +111,22 @@ TEST_F(MountedGun, RidesTheLorryOnceTheBriefingEndsAndNotBefore) {
     Play(8);
     EXPECT_GT(Distance(riding->position(), start), 30);
     EXPECT_LT(Angle(riding->up(), kUp), 2);
+}
+
+TEST_F(MountedGun, TheLorryPullsUpAtAStopWithAWaitForThatLongAndDrivesOn) {
+    Enter(
+        kLevel,
+        "area = [[-60, -60], [60, 60]]\nplayer = { kind = 'gunner', at = [0, -50], route = [{ at = [0, -30], "
+        "wait = 6 }, [0, 10]] }\n"
+        "objective = [{ kind = 'tankers', text = 'play', tankers = [[40, 40]] }]");
+    const Ref<Object> gun = TurretFiring::Instance->object();
+    Play(6);  // 20 m at 5 m a second, and 2 s of the wait.
+    const Vec3 halted = gun->position();
+    EXPECT_NEAR(halted.z, kOrigin.z - 30 + kLorryBed.z, 1.5f);
+    Play(3);
+    EXPECT_TRUE(Near(gun->position(), halted, 0.05f));
+    Play(4);  // The wait is over.
+    EXPECT_GT(gun->position().z, halted.z + 5);
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ constexpr float kFastestSwing = 240;  ///< Degrees a second, as a thumb drags.
 constexpr float kGain = 0.5f;
 /// A thumb is never quite straight, and the drive brakes while either axis is exactly 0.
 constexpr float kThumbDrift = 0.03f;
+/// A hull that has gone no farther than this in so many seconds is caught on something, and backs out.
+constexpr float kStuckWithin = 1.5f;
+constexpr float kStuckSeconds = 3;
+constexpr float kReverseSeconds = 2.5f;
+/// Where the gunner looks out, above the hull.
+constexpr float kEyeHeight = 2.2f;
 
 Object& Tank() {
     return *TanksManager::Instance->PlayerTank;
@@ -57,6 +63,16 @@ bool BarrelOn(const Object& enemy) {
     return hit && hit->object->IsWithin(enemy);
 }
 
+/// Whether nothing stands between the turret and the enemy's hull.
+bool Sighted(const Object& enemy) {
+    const Vec3 eye = Tank().position() + kUp * kEyeHeight;
+    const Vec3 hull = enemy.position() + kUp * 1.4f;
+    const auto hit =
+        Physics::CastRay({eye, hull - eye}, Distance(eye, hull) + 2,
+                         LayerMask::AllBut({Layer::Sensor, Layer::PlayerSide, Layer::PlayerModel}));
+    return !hit || hit->object->IsWithin(enemy);
+}
+
 bool Loaded() {
     return !FireScript::Instance->coolingdown && CooldownImage::Instance->cooldownimage->fill() == 0;
 }
@@ -71,10 +87,13 @@ bool TankCommander::Play(Hands& hands) {
     const Vec3 target = enemy->position() + kUp * 1.4f;
     AimAt(hands, target);
     const float range = Distance(Flat(enemy->position()), Flat(Tank().position()));
-    if (range < kKeepOff) {
+    const bool sighted = Sighted(*enemy);
+    if (sighted && range < kKeepOff) {
         Drive(hands, enemy->position(), true);
-    } else if (range > kCloseIn || !BarrelOn(*enemy)) {
+    } else if (!sighted || range > kCloseIn || !BarrelOn(*enemy)) {
         Drive(hands, enemy->position(), false);
+    } else {
+        anchoredAt_ = Clock::Now();  // Holding still on purpose.
     }
     if (Loaded() && BarrelOn(*enemy)) hands.Tap("Fire");
     return true;
@@ -83,6 +102,8 @@ bool TankCommander::Play(Hands& hands) {
 /// Pushes the stick, in the view's frame, toward the next point of the way there; backing off keeps the
 /// hull facing the enemy.
 void TankCommander::Drive(Hands& hands, Vec3 goal, bool backOff) {
+    if (Stuck()) reverseUntil_ = Clock::Now() + kReverseSeconds;
+    backOff = backOff || Clock::Now() < reverseUntil_;
     const Object& view = PellamCamera::Instance->object();
     const Vec3 next = backOff ? goal : wayfinder_.NextPoint(Tank().position(), goal);
     const Vec3 way = Inverse(LookAlong(Flat(view.forward()))) * Normalized(Flat(next - Tank().position()));
@@ -90,6 +111,16 @@ void TankCommander::Drive(Hands& hands, Vec3 goal, bool backOff) {
     if (std::abs(stick.x) < kThumbDrift) stick.x = kThumbDrift;
     if (std::abs(stick.y) < kThumbDrift) stick.y = kThumbDrift;
     hands.Steer(stick);
+}
+
+bool TankCommander::Stuck() {
+    const float now = Clock::Now();
+    if (now < reverseUntil_ || Distance(Flat(Tank().position()), Flat(anchor_)) > kStuckWithin) {
+        anchor_ = Tank().position();
+        anchoredAt_ = now;
+        return false;
+    }
+    return now - anchoredAt_ > kStuckSeconds;
 }
 
 }  // namespace bw

@@ -6,15 +6,21 @@
 namespace bw {
 
 /// Fights in the player's tank: swings the view onto the nearest enemy tank, fires once the barrel points at
-/// it, and keeps beyond the range at which the enemy fights back, driving up or backing off as needed.
+/// it, and keeps beyond the range at which the enemy fights back, driving up or backing off as needed. One
+/// that it cannot see it drives round to, however near, and where the hull sticks on something it backs out.
 class TankCommander final : public Skill {
 public:
     bool Play(Hands& hands) override;
 
 private:
     void Drive(Hands& hands, Vec3 goal, bool backOff);
+    /// Whether the tank has stood still while it meant to go on.
+    bool Stuck();
 
     Wayfinder wayfinder_;
+    Vec3 anchor_;  ///< Where it was when it last got anywhere.
+    float anchoredAt_ = 0;
+    float reverseUntil_ = -kInfinity;
 };
 
 }  // namespace bw

@@ -16,12 +16,18 @@ LevelPlayer AtTheGun(LevelBuild& level, const Value& entry) {
     level.sounds->HeadShootObj = rig.hud.headShot;
     level.Mark(PlanMark::Kind::Start, entry["at"], start);
     if (route) {
-        std::vector<Vec3> points;
-        for (const Value& point : route.Items()) points.push_back(level.Place(point));
+        std::vector<LorryStop> points;
+        for (const Value& point : route.Items()) {
+            if (!point.IsTable()) {
+                points.push_back({level.Place(point)});
+                continue;
+            }
+            points.push_back({level.Place(point["at"]), point["wait"].Positive(0)});
+        }
         if (points.empty()) route.Fail("the lorry needs a point to drive to");
         Object& lorry = BuildCarRun(*rig.gun, points);
         level.SleepThroughBriefing(*lorry.Get<TrackCart>());
-        for (const Vec3& point : points) level.plan.marks.back().line.push_back(point);
+        for (const LorryStop& point : points) level.plan.marks.back().line.push_back(point.at);
     }
     return {rig.gun, rig.camera, rig.camera, rig.hud.controls, rig.hud, nullptr, std::nullopt};
 }

@@ -3,6 +3,7 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
 #include "content/rig/explosives.h"
+#include "content/rig/rig_figure.h"
 #include "content/rig/test_range.h"
 #include "content/scenery/scenery.h"
 #include "engine/physics/rigid_body.h"
@@ -224,6 +225,7 @@ void BuildRangeWorld() {
     BuildLift();
     BuildFloorBelow();
     BuildSceneTools();
+    PlaceRigFigure(Range::kStart);
 }
 
 }  // namespace bw

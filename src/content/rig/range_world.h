@@ -25,8 +25,8 @@ inline const Vec3 kLift{-8.75f, 0, 22};
 
 }  // namespace Range
 
-/// Places the range's explosives, the tank, the ledge, the lift, the floor below the world and the tool that
-/// moves the player about.
+/// Places the range's explosives, the tank, the ledge, the lift, the floor below the world, the tool that
+/// moves the player about and his whole figure.
 void BuildRangeWorld();
 
 }  // namespace bw

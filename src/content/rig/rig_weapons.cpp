@@ -432,6 +432,13 @@ std::vector<Ref<Object>> BuildRigWeapons(Object& holder) {
     return slots;
 }
 
+const GunModel* RigSlotModel(int slot) {
+    const SlotSpec& spec = kSlots[slot];
+    if (const RigGun* own = std::get_if<RigGun>(&spec.model)) return &ModelOf(*own);
+    if (const Gun* gun = std::get_if<Gun>(&spec.model)) return &ModelOf(*gun);
+    return nullptr;
+}
+
 std::vector<Template> RigPoolTemplates() {
     return {BuildBulletMark, BuildSpentCasing,     BuildThrownGrenade,
             BuildRigRocket,  BuildLauncherGrenade, BuildArrow};

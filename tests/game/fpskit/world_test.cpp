@@ -3,9 +3,11 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shapes.h"
 #include "engine/render/atmosphere.h"
+#include "engine/render/skinned_model.h"
 #include "game/fpskit/world/carriers.h"
 #include "game/fpskit/world/climbing.h"
 #include "game/fpskit/world/move_player_and_camera.h"
+#include "game/fpskit/world/player_character.h"
 #include "game/fpskit/world/props.h"
 #include "game/fpskit/world/water_zone.h"
 #include "rig_test.h"
@@ -233,6 +235,30 @@ TEST_F(KitWorldTest, InsertPutsHimOnTheToolsPointAndDeleteLendsTheCameraToTheCin
     Step(3);
     EXPECT_TRUE(Near(camera().object().position(), cinema->position()));
     EXPECT_FALSE(hub().object().active());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(KitWorldTest, HisFigureStandsWhereHeIsSeenFromOutsideAndCopiesHimBelowTheView) {
+    const Ref<PlayerCharacter> figure = FindFirst<PlayerCharacter>();
+    ASSERT_TRUE(figure);
+    const auto seen = [](const Object& model) { return model.GetInTree<SkinnedModel>()->enabled(); };
+    Tap("Toggle Camera");
+    Play(1);
+    ASSERT_TRUE(camera().thirdPersonActive);
+    EXPECT_LT(Distance(figure->object().position(), walker().feet()), 0.3f);
+    EXPECT_TRUE(seen(figure->object()));
+    EXPECT_FALSE(seen(*figure->fpBodyObj));
+
+    Tap("Toggle Camera");
+    Play(1);
+    EXPECT_TRUE(seen(*figure->fpBodyObj));
+    EXPECT_EQ(figure->moveState, PlayerCharacter::Upright);
+    hands.Steer({0, 1});
+    Play(1);
+    EXPECT_EQ(figure->moveState, PlayerCharacter::Sprinting);
+    hands.Steer({});
+    Tap("Jump");
+    EXPECT_TRUE(PlayUntil([&] { return figure->moveState == PlayerCharacter::Airborne; }, 1));
     EXPECT_TRUE(TakeErrors().empty());
 }
 

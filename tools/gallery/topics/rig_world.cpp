@@ -42,7 +42,7 @@ public:
         pictures_.push_back(studio_.Shoot());
         return *this;
     }
-    Bitmap Finish() const { return Sheet(pictures_, 3); }
+    Bitmap Finish() const { return Sheet(pictures_, 4); }
 
 private:
     Studio& studio_;
@@ -60,6 +60,8 @@ void SetOff(Vec3 near) {
 Bitmap World(Studio& studio) {
     using namespace Range;
     WorldVisit visit(studio);
+    visit.StandAt(kStart, 20).Tap("Toggle Camera").Play(3).Shoot().Tap("Toggle Camera").Play(1);
+    visit.StandAt(kStart, 20, -75).Shoot();
     visit.StandAt(kBarrels + Vec3{-4, 0, -7}, 30, -5).Shoot();
     SetOff<ExplosiveObject>(kBarrels);
     visit.Play(0.3f).Shoot();

@@ -52,6 +52,8 @@ TEST_F(LevelLoader, NamesTheLineOfAFaultStoresNothingAndReturnsToTheMenu) {
         {"story = { briefing = [{ speaker = 'hart' }] }", "3: the briefing of level 3 has 3 lines"},
         {"story = { cutscene = [{ seconds = 2 }] }\ntypo = 1", "4: unknown key \"typo\""},
         {"tutorial = { stealth_attack = 'x' }", "3: only level 1 has the tutorial"},
+        {"[[objective]]\nkind = 'chain'\nsteps = [{ kind = 'depot', at = [0, 20], text = 'ok' }]",
+         "5: this step needs a player in a tank"},
     };
     for (const auto& [text, fault] : cases) {
         SCOPED_TRACE(text);

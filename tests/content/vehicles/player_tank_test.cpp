@@ -129,6 +129,20 @@ TEST_P(EveryPlayerTank, ItsShellWrecksAnEnemyTankAhead) {
     EXPECT_EQ(&FireScript::Instance->object(), tank.get());
 }
 
+TEST_F(PlayerTank, ShellsTheDepotOfTheChainsStepAndSoWinsTheLevel) {
+    Begin(
+        "objective = [{ kind = 'chain', steps = [{ kind = 'depot', at = [0, 20], face = 'south', text = "
+        "'play' }] }]");
+    const auto won = [] {
+        return GameOverAndCompleteHandler::Instance->ending() == GameOverAndCompleteHandler::Ending::Won;
+    };
+    PellamCamera::Instance->y = 2;
+    ASSERT_TRUE(PlayUntil([] { return CooldownImage::Instance->cooldownimage->fill() == 0; }, 5));
+    EXPECT_FALSE(PlayUntil(won, 2));
+    FireScript::Instance->Fire = true;
+    EXPECT_TRUE(PlayUntil(won, 6));
+}
+
 TEST_F(PlayerTank, StopsWhenTheStickIsStraightAndCarriesThePlayersRecord) {
     Begin();
     const Drive straight = Hold({0, 1}, 3, false);

@@ -1,9 +1,11 @@
 #include "pilot/vehicles/tank_commander.h"
 
+#include "content/missions/objectives/chain_helpers.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/image.h"
 #include "game/common/layers.h"
+#include "game/level/objectives/model_destroy.h"
 #include "game/vehicles/pellam_camera.h"
 #include "game/vehicles/tanks/cannon.h"
 #include "game/vehicles/tanks/tank_controller.h"
@@ -16,14 +18,18 @@ namespace {
 /// The enemy's turrets wake within 70 m. He fires from beyond that, and closes in until he is in range.
 constexpr float kKeepOff = 78;
 constexpr float kCloseIn = 105;
+/// A depot does not fight back: he drives up to it.
+constexpr float kDepotRange = 55;
 constexpr float kFastestSwing = 240;  ///< Degrees a second, as a thumb drags.
 constexpr float kGain = 0.5f;
 /// A thumb is never quite straight, and the drive brakes while either axis is exactly 0.
 constexpr float kThumbDrift = 0.03f;
-/// A hull that has gone no farther than this in so many seconds is caught on something, and backs out.
+/// A hull that has gone no farther than this in so many seconds is caught on something, and backs out, or
+/// drives on if it was backing, turning as it goes.
 constexpr float kStuckWithin = 1.5f;
 constexpr float kStuckSeconds = 3;
-constexpr float kReverseSeconds = 2.5f;
+constexpr float kUnstickSeconds = 2.5f;
+constexpr float kUnstickTurn = 0.6f;
 /// Where the gunner looks out, above the hull.
 constexpr float kEyeHeight = 2.2f;
 
@@ -42,6 +48,14 @@ Ref<Object> NearestEnemy() {
         }
     }
     return nearest;
+}
+
+/// The depot of the chain's step in hand, if that is one and it stands.
+Ref<Object> DepotInTurn() {
+    for (const Ref<Demolition>& step : FindAll<Demolition>()) {
+        if (step->model && step->model->object().activeInScene()) return step->model->object();
+    }
+    return nullptr;
 }
 
 /// Drags the orbit so that the middle of the view falls on `point`. The view's ray passes through the point
@@ -81,16 +95,18 @@ bool Loaded() {
 
 bool TankCommander::Play(Hands& hands) {
     if (!TanksManager::Instance || !TanksManager::Instance->PlayerTank || !hands.Find("Stick")) return false;
-    const Ref<Object> enemy = NearestEnemy();
+    Ref<Object> enemy = NearestEnemy();
+    const bool fights = static_cast<bool>(enemy);
+    if (!enemy) enemy = DepotInTurn();
     if (!enemy) return true;
 
     const Vec3 target = enemy->position() + kUp * 1.4f;
     AimAt(hands, target);
     const float range = Distance(Flat(enemy->position()), Flat(Tank().position()));
     const bool sighted = Sighted(*enemy);
-    if (sighted && range < kKeepOff) {
+    if (fights && sighted && range < kKeepOff) {
         Drive(hands, enemy->position(), true);
-    } else if (!sighted || range > kCloseIn || !BarrelOn(*enemy)) {
+    } else if (!sighted || range > (fights ? kCloseIn : kDepotRange) || !BarrelOn(*enemy)) {
         Drive(hands, enemy->position(), false);
     } else {
         anchoredAt_ = Clock::Now();  // Holding still on purpose.
@@ -102,20 +118,24 @@ bool TankCommander::Play(Hands& hands) {
 /// Pushes the stick, in the view's frame, toward the next point of the way there; backing off keeps the
 /// hull facing the enemy.
 void TankCommander::Drive(Hands& hands, Vec3 goal, bool backOff) {
-    if (Stuck()) reverseUntil_ = Clock::Now() + kReverseSeconds;
-    backOff = backOff || Clock::Now() < reverseUntil_;
+    if (Stuck()) {
+        unstickUntil_ = Clock::Now() + kUnstickSeconds;
+        unstickPush_ = -lastPush_;
+    }
+    if (Clock::Now() < unstickUntil_) return hands.Steer({kUnstickTurn, unstickPush_});
     const Object& view = PellamCamera::Instance->object();
     const Vec3 next = backOff ? goal : wayfinder_.NextPoint(Tank().position(), goal);
     const Vec3 way = Inverse(LookAlong(Flat(view.forward()))) * Normalized(Flat(next - Tank().position()));
     Vec2 stick = backOff ? Vec2{kThumbDrift, -1} : Vec2{way.x, way.z};
     if (std::abs(stick.x) < kThumbDrift) stick.x = kThumbDrift;
     if (std::abs(stick.y) < kThumbDrift) stick.y = kThumbDrift;
+    lastPush_ = Sign(stick.y);
     hands.Steer(stick);
 }
 
 bool TankCommander::Stuck() {
     const float now = Clock::Now();
-    if (now < reverseUntil_ || Distance(Flat(Tank().position()), Flat(anchor_)) > kStuckWithin) {
+    if (now < unstickUntil_ || Distance(Flat(Tank().position()), Flat(anchor_)) > kStuckWithin) {
         anchor_ = Tank().position();
         anchoredAt_ = now;
         return false;

@@ -20,7 +20,9 @@ private:
     Wayfinder wayfinder_;
     Vec3 anchor_;  ///< Where it was when it last got anywhere.
     float anchoredAt_ = 0;
-    float reverseUntil_ = -kInfinity;
+    float unstickUntil_ = -kInfinity;
+    float unstickPush_ = -1;  ///< Back out, or forward again if it stuck backing.
+    float lastPush_ = 1;
 };
 
 }  // namespace bw

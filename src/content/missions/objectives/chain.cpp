@@ -138,6 +138,15 @@ Chain::Step Chain::Tanker(const Pose& pose) {
     return {point, model_};
 }
 
+Chain::Step Chain::ShelledDepot(const Pose& pose) {
+    PointCollision& point = AddPoint(pose, Icon::Bomb, 3.6f);
+    model_ = BuildShelledDepot();
+    model_->AttachTo(*point.object().parent());
+    point.object().Add<Demolition>().model = model_->Get<ModelDestroy>();
+    ticksItself_ = true;
+    return {point, model_};
+}
+
 void Chain::AddCaptive(PointCollision& point, const Captive& captive) {
     const int index = captives_++;
     Object& hostage = BuildHostage(captive.look, player_, PlaceInFile(index), done_->object(), index);

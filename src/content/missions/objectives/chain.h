@@ -13,7 +13,8 @@ class PointCollision;
 class PointsCollection;
 
 /// Puts a level's one chain of objective points together, step by step. The last step ends the level, and
-/// only Reach, Tanker, Cage and Hostages can be that. A pose is that of the thing which the step is about.
+/// only Reach, Tanker, ShelledDepot, Cage and Hostages can be that. A pose is that of the thing which the
+/// step is about.
 class Chain {
 public:
     struct Step {
@@ -36,6 +37,8 @@ public:
     Step Lever(const Pose& pose);
     Step Hack(const Pose& pose, bool switchesCamerasOff);
     Step Tanker(const Pose& pose);
+    /// A depot that a tank's shell wrecks, even before its turn.
+    Step ShelledDepot(const Pose& pose);
     Step Cage(const Pose& pose, Look prisoner);
     Step Hostages(Vec3 place, const std::vector<Captive>& captives);
 

@@ -116,4 +116,16 @@ Object& BuildDepot() {
     return root;
 }
 
+Object& BuildShelledDepot() {
+    constexpr float kMargin = 0.4f;
+    Object& root = BuildDepot();
+    BoxShape& strike = *root.Get<BoxShape>();
+    strike.SetTrigger(true);
+    strike.SetSize(kDepotSize + Vec3{2 * kMargin, kMargin, 2 * kMargin});
+    Object& solid = root.AddChild("Solid");
+    solid.SetLayer(Layer::TankBody);
+    solid.Add<BoxShape>(kDepotSize, kUp * (kDepotSize.y / 2));
+    return root;
+}
+
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include "game/common/layers.h"
 #include "game/level/objectives/point_collision.h"
 #include "game/soldiers/enemy_ai.h"
+#include "game/vehicles/tanks/tank_controller.h"
 
 namespace bw::Topics {
 namespace {
@@ -55,19 +56,24 @@ Chain::Step Placed(LevelBuild& level, Chain& chain, const Value& step) {
     return (chain.*add)(level.PoseOf(step));
 }
 
+/// Who can take a step on.
+enum class Crew { OnFoot, InTank, Anyone };
+
 struct StepKind {
     Chain::Step (*add)(LevelBuild&, Chain&, const Value&);
     bool canEndLevel;
+    Crew crew = Crew::OnFoot;
 };
 
 constexpr Word<StepKind> kSteps[] = {
-    {"reach", {Reach, true}},
+    {"reach", {Reach, true, Crew::Anyone}},
     {"kill", {KillOne, false}},
     {"scientist", {Placed<&Chain::KillScientist>, false}},
     {"bomb", {Placed<&Chain::Bomb>, false}},
     {"lever", {Placed<&Chain::Lever>, false}},
     {"hack", {Hack, false}},
     {"tanker", {Placed<&Chain::Tanker>, true}},
+    {"depot", {Placed<&Chain::ShelledDepot>, true, Crew::InTank}},
     {"cage", {OpenCage, true}},
     {"hostages", {Hostages, true}},
 };
@@ -96,7 +102,9 @@ void ChainOfPoints(LevelBuild& level, const Value& entry) {
     Chain chain(level.root, level.objectives, *level.player.root);
     for (const Value& step : steps) {
         const StepKind kind = step["kind"].Choice(kSteps);
-        if (!level.player.onFoot && kind.add != Reach) step.Fail("this step needs a player on foot");
+        if (kind.crew == Crew::OnFoot && !level.player.onFoot) step.Fail("this step needs a player on foot");
+        if (kind.crew == Crew::InTank && !level.player.root->Get<TankController>())
+            step.Fail("this step needs a player in a tank");
         MarkStep(level, step, kind.add(level, chain, step));
         if (step["text"] || &step == &steps.back()) level.Translate(chain.AddLine(), step["text"]);
     }

@@ -79,24 +79,32 @@ Object& AddZone(Object& parent, std::string name, Vec3 position) {
     return zone;
 }
 
+/// A hit zone is a trigger only so as to stop nothing. Nothing on the soldiers' layer hears a trigger, so
+/// the zones of a crowd need no pairs with each other.
+Collider& MakeHitZone(Collider& collider) {
+    return collider.SetTrigger(true).SetMeetsLayers(LayerMask::AllBut({Layer::EnemySoldier}));
+}
+
+/// The sphere takes only the other side, and his own side stands on his layer. Leaving that layer out spares
+/// a crowd a pair of every two soldiers.
 Object& AddSight(Object& root, float range) {
     Object& sight = root.AddChild("Sight", kUp * kChestHeight);
     sight.SetLayer(Layer::Sensor);
-    sight.Add<SphereShape>(range).SetTrigger(true);
+    sight.Add<SphereShape>(range).SetTrigger(true).SetMeetsLayers(LayerMask::AllBut({root.layer()}));
     sight.Add<EnemySightSphere>();
     return sight;
 }
 
 void AddHitZones(const Person& person, EnemyAI& brain, SoldierPoser& poser) {
     brain.Head = AddZone(*person.bones[Human::Skull], "Head", Human::kHeadCenter);
-    brain.Head->Add<CapsuleShape>(Human::kHeadRadius + 0.02f, 0).SetTrigger(true);
+    MakeHitZone(brain.Head->Add<CapsuleShape>(Human::kHeadRadius + 0.02f, 0));
 
     poser.back = AddZone(brain.object(), "EnemyBack", {0, kChestHeight, -kTrunkRadius + 0.04f});
-    poser.back->Add<BoxShape>(Vec3{0.34f, 0.4f, 0.14f}, kUp * -0.05f).SetTrigger(true);
+    MakeHitZone(poser.back->Add<BoxShape>(Vec3{0.34f, 0.4f, 0.14f}, kUp * -0.05f));
 
     for (const CorpsePart& part : kCorpseParts) {
         Object& zone = AddZone(*person.bones[part.bone], "Corpse", kUp * (part.length / 2));
-        zone.Add<CapsuleShape>(part.radius, std::abs(part.length)).SetTrigger(true).SetEnabled(false);
+        MakeHitZone(zone.Add<CapsuleShape>(part.radius, std::abs(part.length))).SetEnabled(false);
         brain.AfterDeadCollider.emplace_back(zone);
     }
 }

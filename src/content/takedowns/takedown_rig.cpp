@@ -52,7 +52,10 @@ void RigTakedowns(const PlayerRig& rig, const Person& person) {
 void AddStealthTrigger(Object& soldier) {
     Object& zone = soldier.AddChild("StealthZone");
     zone.SetLayer(Layer::Sensor);
-    zone.Add<BoxShape>(kStealthZone, Vec3{0, 0.9f, -kStealthZone.z / 2 - 0.3f}).SetTrigger(true);
+    // The zone waits for the player, who never stands on the soldiers' layer; their crowd would fill it.
+    zone.Add<BoxShape>(kStealthZone, Vec3{0, 0.9f, -kStealthZone.z / 2 - 0.3f})
+        .SetTrigger(true)
+        .SetMeetsLayers(LayerMask::AllBut({Layer::EnemySoldier}));
     zone.Add<ActivePlayerStealth>();
 }
 

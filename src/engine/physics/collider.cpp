@@ -99,6 +99,11 @@ Collider& Collider::SetTrigger(bool trigger) {
     return *this;
 }
 
+Collider& Collider::SetMeetsLayers(LayerMask layers) {
+    if (std::exchange(meetsLayers_, layers) != layers) OnRearranged();
+    return *this;
+}
+
 void Collider::SetCenter(Vec3 center) {
     if (std::exchange(form_.center, center) != center) OnRearranged();
 }

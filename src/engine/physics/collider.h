@@ -56,7 +56,8 @@ protected:
 /// *fixed*, and *scenery* if it is solid too. Two fixed colliders never notice each other. Scenery is
 /// noticed only by a trigger that rides on a dynamic body or has a body on its own object. Any other
 /// overlap with a trigger is noticed, unless the layer matrix or an ignore forbids it or both colliders
-/// belong to one body. Hiding, disabling or destroying a collider sends no exit.
+/// belong to one body, or the layers that either collider meets leave out the other's. Hiding, disabling
+/// or destroying a collider sends no exit.
 class Collider : public Component {
 public:
     /// Read at every contact.
@@ -65,6 +66,11 @@ public:
     /// A trigger stops nothing and only sends notices.
     bool trigger() const { return trigger_; }
     Collider& SetTrigger(bool trigger);
+
+    /// The layers whose colliders make contacts and trigger notices with this one, within what the layer
+    /// matrix allows. Queries are not affected.
+    LayerMask meetsLayers() const { return meetsLayers_; }
+    Collider& SetMeetsLayers(LayerMask layers);
 
     const Form& form() const { return form_; }
     Vec3 center() const { return form_.center; }
@@ -94,6 +100,7 @@ private:
 
     Form form_;
     bool trigger_ = false;
+    LayerMask meetsLayers_ = LayerMask::All();
     bool hasMoved_ = false;
     Proxy* proxy_ = nullptr;  ///< While it is live.
 };

@@ -49,6 +49,30 @@ TEST_F(PhysicsNotices, SceneryIsSilentUntilItIsMovedAndHidingSendsNoExit) {
     EXPECT_EQ(zone.Take(), (Lines{"enter block", "enter block", "exit block", "enter block"}));
 }
 
+TEST_F(PhysicsNotices, ATriggerHearsOnlyTheLayersItMeetsAndHearsTheRestWhenToldAgain) {
+    Witness& zone = Zone({});
+    zone.Get<Collider>()->SetMeetsLayers(LayerMask::AllBut({5}));
+    Object& kept = At("kept", {});
+    kept.Add<SphereShape>();
+    kept.Add<RigidBody>().SetKinematic(true);
+    Object& left = At("left", kRight);
+    left.SetLayer(5);
+    left.Add<SphereShape>();
+    left.Add<RigidBody>().SetKinematic(true);
+    Witness& leftSide = left.Add<Witness>();
+    Step(2);
+    EXPECT_EQ(zone.Take(), Lines{"enter kept"});
+
+    zone.Get<Collider>()->SetMeetsLayers(LayerMask::All());
+    Step();
+    left.SetLayer(4);
+    kept.SetLayer(5);
+    left.Get<Collider>()->SetMeetsLayers(LayerMask::Of({4}));
+    Step();
+    EXPECT_EQ(zone.Take(), (Lines{"enter left", "exit left"}));
+    EXPECT_EQ(leftSide.Take(), (Lines{"enter zone", "exit zone"}));
+}
+
 TEST_F(PhysicsNotices, ABodysChildTriggerIgnoresItAndCarriesNoWeight) {
     Floor();
     RigidBody& ball = Ball({0, 0.5f, 0});
@@ -83,6 +107,7 @@ TEST_F(PhysicsNotices, ARestingBodyFallsWhenItsFloorStopsCounting) {
         [](Collider&, Collider&) { Physics::SetLayersMeet(0, 5, false); },
         [](Collider& floor, Collider& ball) { Physics::IgnorePair(floor, ball); },
         [](Collider&, Collider& ball) { ball.SetTrigger(true); },
+        [](Collider& floor, Collider&) { floor.SetMeetsLayers(LayerMask::AllBut({5})); },
         [](Collider& floor, Collider&) { Destroy(floor.object()); },
         [](Collider& floor, Collider&) {
             floor.object().Move({0, -20, 0});

@@ -6,8 +6,10 @@
 namespace bw {
 namespace {
 
-/// How far a collider can move before it looks for new pairs.
+/// How far a collider can move before it looks for new pairs: this, or this share of its largest half size.
+/// A large trigger looks through many more colliders each time.
 constexpr float kLeeway = 0.5f;
+constexpr float kLeewayShare = 0.1f;
 /// Rooms stay this much larger than their collider, so that a pair exists before its contact does.
 constexpr float kContactReach = 0.03f;
 /// Scale changes below this are the rounding of a pose, and not worth a new shape.
@@ -97,7 +99,9 @@ void ColliderIndex::Update(Proxy& proxy) {
     Bounds needed = Grown(proxy.volume.bounds(), Vec3{kContactReach});
     needed.Add(Bounds{needed.min - proxy.sweep, needed.max - proxy.sweep});
     if (!refiled && proxy.room.Contains(needed.min) && proxy.room.Contains(needed.max)) return;
-    proxy.room = proxy.fixed ? needed : Grown(needed, Vec3{kLeeway});
+    const Vec3 half = proxy.volume.bounds().size() * 0.5f;
+    const float leeway = std::max(kLeeway, kLeewayShare * std::max({half.x, half.y, half.z}));
+    proxy.room = proxy.fixed ? needed : Grown(needed, Vec3{leeway});
     Rehouse(proxy);
 }
 
@@ -116,6 +120,7 @@ void ColliderIndex::Classify(Proxy& proxy) {
     }
 
     proxy.layer = object.layer();
+    proxy.meetsLayers = collider.meetsLayers();
     proxy.trigger = collider.trigger();
     proxy.fixed = !proxy.body && !collider.hasMoved_ && !object.GetUpward<Mover>();
     proxy.noticesScenery = proxy.dynamic || (proxy.body && &proxy.body->object() == &object);

@@ -20,6 +20,7 @@ PairRules::Relation ByRole(const Proxy& a, const Proxy& b) {
 PairRules::Relation PairRules::Between(const Proxy& a, const Proxy& b) const {
     const Relation relation = ByRole(a, b);
     if (relation == Relation::None || !LayersMeet(a.layer, b.layer)) return Relation::None;
+    if (!a.meetsLayers.Has(b.layer) || !b.meetsLayers.Has(a.layer)) return Relation::None;
     if (a.body && a.body == b.body) return Relation::None;
     return ignored_.contains(SerialsOf(*a.collider, *b.collider)) ? Relation::None : relation;
 }

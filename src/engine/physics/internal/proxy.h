@@ -32,6 +32,7 @@ struct Proxy {
     std::uint32_t id = 0;        ///< Rises with each proxy made.
     std::uint32_t revision = 0;  ///< Rises each time it is refiled.
     int layer = 0;
+    LayerMask meetsLayers = LayerMask::All();
     bool trigger = false;
     bool fixed = false;
     bool noticesScenery = false;

@@ -73,9 +73,10 @@ void DrawRotaryGun(Gunsmith& gun) {
     gun.Block(kBlued, {-16, kRotaryBarrelFrom}, {1, 11}, 8);
     gun.Block(kDark, {-20, -16}, {3, 10}, 6);
     gun.Block(Palette::kOlive.Shaded(0.9f), {-2, 13}, {-9, 2}, 8, -7);
-    gun.Rod(kDark, {-4, 11}, {-4, 15.5f}, 0.7f);
-    gun.Rod(kDark, {12, 11}, {12, 15.5f}, 0.7f);
-    gun.Rod(kWorn, {-4.5f, 15.5f}, {12.5f, 15.5f}, 1);
+    // The carrying handle leans out to the right, clear of the sights.
+    gun.Rod(kDark, {-4, 10}, {-4, 13.5f}, 0.7f, 4.5f);
+    gun.Rod(kDark, {12, 10}, {12, 13.5f}, 0.7f, 4.5f);
+    gun.Rod(kWorn, {-4.5f, 13.5f}, {12.5f, 13.5f}, 1, 4.5f);
     gun.Rod(kDark, {22, bore - 4}, {22, bore - 12}, 1.6f);
     gun.Sleeve(kDark, {kRotaryBarrelFrom - 1, kRotaryBarrelFrom + 5}, 3.9f);
     gun.Sights(-10, kRotaryBarrelFrom + 3, kRotarySights);
@@ -85,16 +86,15 @@ void DrawRotaryGun(Gunsmith& gun) {
 struct Design {
     Hold hold;
     float bore;
-    float sights;
     void (*draw)(Gunsmith&);
 };
 
 const std::array<Design, 5> kDesigns{{
-    {Hold::Pistol, kPistolBore, kRevolverSights, [](Gunsmith& gun) { DrawRevolver(gun, false); }},
-    {Hold::Pistol, kPistolBore, kRevolverSights, [](Gunsmith& gun) { DrawRevolver(gun, true); }},
-    {Hold::LongGun, kLongGunBore, kTrenchGunSights, DrawTrenchGun},
-    {Hold::LongGun, kLongGunBore, kLauncherSights, DrawRevolvingLauncher},
-    {Hold::LongGun, kLongGunBore, kRotarySights, DrawRotaryGun},
+    {Hold::Pistol, kPistolBore, [](Gunsmith& gun) { DrawRevolver(gun, false); }},
+    {Hold::Pistol, kPistolBore, [](Gunsmith& gun) { DrawRevolver(gun, true); }},
+    {Hold::LongGun, kLongGunBore, DrawTrenchGun},
+    {Hold::LongGun, kLongGunBore, DrawRevolvingLauncher},
+    {Hold::LongGun, kLongGunBore, DrawRotaryGun},
 }};
 
 }  // namespace
@@ -108,14 +108,16 @@ const GunModel& ModelOf(RigGun gun) {
         design.draw(smith);
         Vec3 muzzle = smith.muzzle();
         if (gun == RigGun::RotaryGun) muzzle.z = kRotaryBarrelTo * Gunsmith::kCentimetre;
-        models[index] =
-            GunModel{"", "", design.hold, smith.Finish(), muzzle, smith.port(), LeftGripOf(design.hold)};
+        models[index] = GunModel{"",
+                                 "",
+                                 design.hold,
+                                 smith.Finish(),
+                                 muzzle,
+                                 smith.port(),
+                                 LeftGripOf(design.hold),
+                                 smith.sightsAbove()};
     }
     return *models[index];
-}
-
-float SightsAboveBore(RigGun gun) {
-    return kDesigns.at(static_cast<size_t>(gun)).sights * Gunsmith::kCentimetre;
 }
 
 MeshPtr RotaryBarrelsMesh() {

@@ -10,9 +10,6 @@ enum class RigGun { Revolver, HeavyRevolver, TrenchGun, RevolvingLauncher, Rotar
 /// Built on first use. The rotary gun comes without its barrels, which turn on their own node.
 const GunModel& ModelOf(RigGun gun);
 
-/// How far the sights of a gun stand above its barrel's axis, in metres.
-float SightsAboveBore(RigGun gun);
-
 // In metres, each along +z.
 /// The barrels of the rotary gun around their axis, which is the gun's bore.
 MeshPtr RotaryBarrelsMesh();

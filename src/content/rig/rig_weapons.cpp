@@ -80,8 +80,7 @@ const SlotSpec kSlots[kRigSlotCount] = {
 };
 
 constexpr int kGrenadesCarried = 3;
-/// The sights sit this far above the barrel's axis.
-constexpr float kSightsAboveBore = 0.035f, kLauncherSightsAboveBore = 0.07f;
+
 /// The rear of a long gun this far before the eye when aimed, so that it never meets the near plane.
 constexpr float kEyeRelief = 0.16f;
 /// Between the two guns of a pair.
@@ -232,10 +231,10 @@ Object& AddMuzzle(WeaponBehavior& weapon, Object& parent, Vec3 place, bool pisto
 }
 
 /// The gun in the right fist with its sights on the node's axis, and both hands on it.
-Object& AddGun(WeaponBehavior& weapon, Object& action, const GunModel& model, float sightsAboveBore) {
+Object& AddGun(WeaponBehavior& weapon, Object& action, const GunModel& model) {
     const bool pistol = model.hold == Hold::Pistol;
     const float relief = pistol ? kEyeRelief + 0.16f : kEyeRelief + 0.24f;
-    Object& gun = AddModel(action, "Gun", model.mesh, {0, -(model.muzzle.y + sightsAboveBore), relief});
+    Object& gun = AddModel(action, "Gun", model.mesh, {0, -(model.muzzle.y + model.sightsAboveBore), relief});
     AddModel(gun, "Arms", ArmsMesh(model.leftGrip, pistol));
     action.AddChild("Magazine");
     AddMuzzle(weapon, gun, model.muzzle, pistol);
@@ -249,7 +248,7 @@ Object& AddGun(WeaponBehavior& weapon, Object& action, const GunModel& model, fl
 /// A pistol in each fist, the right one's sights on the node's axis. The muzzle and the ejection point
 /// move from one to the other as they take turns.
 void AddTwinGuns(WeaponBehavior& weapon, Object& action, const GunModel& model) {
-    const Vec3 right{0, -(model.muzzle.y + kSightsAboveBore), kEyeRelief + 0.18f};
+    const Vec3 right{0, -(model.muzzle.y + model.sightsAboveBore), kEyeRelief + 0.18f};
     const Vec3 left = right + Vec3{-kTwinSpacing, -0.012f, 0};
     for (const bool leftFist : {false, true}) {
         Object& gun = AddModel(action.AddChild(leftFist ? "Left" : "Right"), "Gun", model.mesh,
@@ -264,8 +263,13 @@ void AddTwinGuns(WeaponBehavior& weapon, Object& action, const GunModel& model) 
     weapon.shellEjectPosition = action.AddChild("Ejection", right + model.ejectionPort);
     weapon.spawnShell = true;
     weapon.shellRBPoolIndex = RigPool::Casings;
+    // Both stand as far from the view's axis at rest and aimed, the sights of neither on it: held higher
+    // and closer together, they frame the crosshair.
     AimLike(weapon, true);
-    weapon.unzoomXPosition = kTwinSpacing * 0.5f;
+    weapon.unzoomXPosition = weapon.zoomXPosition = kTwinSpacing * 0.5f;
+    weapon.zoomYPosition = -0.045f;
+    weapon.zoomZPosition = 0.05f;
+    weapon.showZoomedCrosshair = true;
 }
 
 /// The parts and ways of the weapons whose names give them behaviour of their own.
@@ -327,10 +331,7 @@ void AddGunOf(WeaponBehavior& weapon, const SlotSpec& spec, Object& action) {
     weapon.verticalWeapon = model.hold != Hold::Pistol;
     if (spec.name == WeaponName::TwinPistols) return AddTwinGuns(weapon, action, model);
 
-    const float sights = own                            ? SightsAboveBore(*own)
-                         : model.hold == Hold::Launcher ? kLauncherSightsAboveBore
-                                                        : kSightsAboveBore;
-    Object& gun = AddGun(weapon, action, model, sights);
+    Object& gun = AddGun(weapon, action, model);
     FitNamedParts(weapon, spec.name, gun, model);
 }
 

@@ -41,8 +41,14 @@ GunModel Build(const Design& design) {
                  : design.hold == Hold::Launcher ? kLauncherBore
                                                  : kLongGunBore);
     design.draw(gun);
-    return {design.id,  design.title,           design.hold, gun.Finish(), gun.muzzle(),
-            gun.port(), LeftGripOf(design.hold)};
+    return {design.id,
+            design.title,
+            design.hold,
+            gun.Finish(),
+            gun.muzzle(),
+            gun.port(),
+            LeftGripOf(design.hold),
+            gun.sightsAbove()};
 }
 
 }  // namespace

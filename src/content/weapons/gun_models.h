@@ -40,8 +40,9 @@ struct GunModel {
     Hold hold;
     MeshPtr mesh;
     Vec3 muzzle;
-    Vec3 ejectionPort;  ///< Casings leave toward +x.
-    Pose leftGrip;      ///< Where the left hand's grip socket belongs.
+    Vec3 ejectionPort;          ///< Casings leave toward +x.
+    Pose leftGrip;              ///< Where the left hand's grip socket belongs.
+    float sightsAboveBore = 0;  ///< Of the top of the front sight or the scope.
 };
 
 /// Built on first use.

@@ -1,5 +1,7 @@
 #include "content/weapons/gunsmith.h"
 
+#include <algorithm>
+
 namespace bw {
 namespace {
 
@@ -70,6 +72,7 @@ void Gunsmith::BoltHandle(Vec2 at, float sideways) {
 
 void Gunsmith::Sights(float rear, float front, float height) {
     const float top = bore_ + height;
+    sights_ = std::max(sights_, height);
     Slab(kBlack, {{rear - 1, bore_}, {rear - 1, top}, {rear, top}, {rear + 2, bore_}}, 1.4f);
     Slab(kBlack, {{front - 1.5f, bore_}, {front - 0.5f, top}, {front + 0.3f, top}, {front + 0.6f, bore_}},
          0.7f);
@@ -77,6 +80,7 @@ void Gunsmith::Sights(float rear, float front, float height) {
 
 void Gunsmith::Scope(Stretch along, float radius) {
     const float axis = bore_ + 5.2f, length = along.to - along.from;
+    sights_ = std::max(sights_, axis + radius - bore_);  // The eye looks along its top.
     for (const float share : {0.3f, 0.62f}) {
         const float mount = along.from + length * share;
         Block(kWorn, {mount - 0.8f, mount + 0.8f}, {bore_, axis}, 1.5f);

@@ -63,6 +63,8 @@ public:
     // In metres.
     Vec3 muzzle() const { return Vec3{0, bore_, muzzle_} * kCentimetre; }
     Vec3 port() const { return port_ * kCentimetre; }
+    /// Of the top of the front sight, or of the scope, above the bore.
+    float sightsAbove() const { return sights_ * kCentimetre; }
     MeshPtr Finish();
 
 private:
@@ -70,6 +72,7 @@ private:
     float bore_;
     float muzzle_ = 0;
     Vec3 port_;
+    float sights_ = 0;
 };
 
 }  // namespace bw

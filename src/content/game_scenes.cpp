@@ -5,6 +5,7 @@
 #include "content/level/skirmish.h"
 #include "content/level/street.h"
 #include "content/loader/level_loader.h"
+#include "content/rig/soldier_range.h"
 #include "content/rig/test_range.h"
 #include "engine/scene/scenes.h"
 #include "game/common/scene_names.h"
@@ -18,6 +19,7 @@ void AddGameScenes() {
     Scenes::Add({std::string(kSkirmishScene), BuildSkirmish});
     Scenes::Add({"Street", BuildStreetScene});
     Scenes::Add({std::string(kTestRangeScene), [] { BuildTestRange(); }});
+    Scenes::Add({std::string(kSoldierRangeScene), [] { BuildSoldierRange(); }});
     AddLevelScenes();
 }
 

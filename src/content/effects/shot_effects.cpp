@@ -1,6 +1,7 @@
 #include "content/effects/shot_effects.h"
 
 #include "content/effects/emitters.h"
+#include "content/kit/mesh_builder.h"
 #include "content/sound/sound_bank.h"
 #include "content/weapons/supply_models.h"
 #include "engine/physics/rigid_body.h"
@@ -44,6 +45,23 @@ Object& BuildCasing() {
     casing.Add<RigidBody>(kCasingMass).maxAngularSpeed = 25;
     casing.Add<BulletCasing_Destroyer>().shellSounds = Sounds::Casings();
     return casing;
+}
+
+MeshPtr MuzzleFlashMesh(float size) {
+    MeshBuilder mesh(5);
+    mesh.Paint(Color::Hex(0xffd27a));
+    mesh.Cone({}, {0, 0, 0.09f * size}, 0.03f * size, 0, 6);
+    mesh.Paint(Color::Hex(0xfff1c4));
+    mesh.Cone({}, {0, 0, 0.05f * size}, 0.045f * size, 0.01f * size, 5);
+    return mesh.Finish();
+}
+
+Material Glowing() {
+    Material look;
+    look.color = kWhite;
+    look.lit = false;
+    look.blend = Blend::Additive;
+    return look;
 }
 
 }  // namespace bw

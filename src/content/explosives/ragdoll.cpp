@@ -42,25 +42,33 @@ const Limb kRightLimbs[] = {
     {RightShin, 6, 0.07f, -kShinLength - kAnkleHeight + 0.02f, Hinge(0, 135)},
 };
 
-void AddLimb(Object& bone, const Limb& limb) {
+Object& AddLimb(Object& bone, const Limb& limb, int layer, bool solid) {
     Object& flesh = bone.AddChild("Limb", kUp * (limb.length / 2));
-    flesh.SetLayer(Layer::Casing);
-    flesh.Add<CapsuleShape>(limb.radius, std::abs(limb.length)).SetTrigger(true);
+    flesh.SetLayer(layer);
+    flesh.Add<CapsuleShape>(limb.radius, std::abs(limb.length)).SetTrigger(!solid);
 
     JointSettings joint = limb.joint;
     joint.connected = limb.bone == Hips ? nullptr : bone.GetUpward<RigidBody>();
     bone.Add<RigidBody>(limb.kilograms).SetKinematic(true).angularDrag = kLimbAngularDrag;
     if (joint.connected) bone.Add<Joint>(joint);
+    return flesh;
 }
 
 }  // namespace
 
+std::vector<Ref<Object>> AddRagdollLimbs(const Person& person, int layer, bool solid) {
+    std::vector<Ref<Object>> limbs;
+    for (const Limb& limb : kTrunk) limbs.emplace_back(AddLimb(*person.bones[limb.bone], limb, layer, solid));
+    for (const float side : {1.0f, -1.0f}) {
+        for (const Limb& limb : kRightLimbs)
+            limbs.emplace_back(AddLimb(*person.bones[Sided(limb.bone, side)], limb, layer, solid));
+    }
+    return limbs;
+}
+
 RagdollEnable& AddRagdoll(Object& root, const Person& person, float chestHeight) {
     root.Add<SphereShape>(kTargetRadius, kUp * chestHeight);
-    for (const Limb& limb : kTrunk) AddLimb(*person.bones[limb.bone], limb);
-    for (const float side : {1.0f, -1.0f}) {
-        for (const Limb& limb : kRightLimbs) AddLimb(*person.bones[Sided(limb.bone, side)], limb);
-    }
+    AddRagdollLimbs(person, Layer::Casing, false);
     return root.Add<RagdollEnable>();
 }
 

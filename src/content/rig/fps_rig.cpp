@@ -98,7 +98,12 @@ Object& BuildCamera(Object& root, const Object& player) {
     steps.stoneSteps = steps.gravelSteps = steps.woodSteps = steps.metalSteps = steps.defaultSteps;
     steps.proneSteps = steps.defaultSteps;
     steps.defaultStepVol = 0.6f;
-    camera.Add<MainMenu>().useMainMenu = false;
+    auto& menu = camera.Add<MainMenu>();
+    menu.scaleWithScreenSize = true;
+    menu.buttonClickFx = Sounds::Get(Sfx::ButtonClick);
+    menu.beepClickFx = Sounds::Get(Sfx::DryClick);
+    menu.invulClickFx = Sounds::Get(Sfx::Action);
+    menu.giveAllClickFx = Sounds::Get(Sfx::AmmoPickup);
 
     Object& main = camera.AddChild("Main Camera");
     main.SetTag(kMainCameraTag);

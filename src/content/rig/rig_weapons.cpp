@@ -131,27 +131,10 @@ MeshPtr GrenadeMesh() {
     return mesh.Finish();
 }
 
-MeshPtr FlashMesh(float size) {
-    MeshBuilder mesh(5);
-    mesh.Paint(Color::Hex(0xffd27a));
-    mesh.Cone({}, {0, 0, 0.09f * size}, 0.03f * size, 0, 6);
-    mesh.Paint(Color::Hex(0xfff1c4));
-    mesh.Cone({}, {0, 0, 0.05f * size}, 0.045f * size, 0.01f * size, 5);
-    return mesh.Finish();
-}
-
 Object& AddModel(Object& parent, std::string name, MeshPtr mesh, Vec3 place = {}) {
     Object& part = parent.AddChild(std::move(name), place);
     part.Add<Model>(std::move(mesh));
     return part;
-}
-
-Material Glowing() {
-    Material look;
-    look.color = kWhite;
-    look.lit = false;
-    look.blend = Blend::Additive;
-    return look;
 }
 
 void SetTrigger(WeaponBehavior& weapon, Trigger trigger) {
@@ -224,7 +207,7 @@ void AimLike(WeaponBehavior& weapon, bool pistol) {
 
 Object& AddMuzzle(WeaponBehavior& weapon, Object& parent, Vec3 place, bool pistol) {
     Object& muzzle = parent.AddChild("Muzzle", place);
-    muzzle.Add<Model>(FlashMesh(pistol ? 0.7f : 1), Glowing()).castsShadow = false;
+    muzzle.Add<Model>(MuzzleFlashMesh(pistol ? 0.7f : 1), Glowing()).castsShadow = false;
     weapon.muzzleFlash = muzzle;
     weapon.shotOrigin = muzzle;
     return muzzle;

@@ -16,6 +16,7 @@ public:
     Color unusableTint{0.6f, 0.6f, 0.6f, 0.6f};
 
     bool held() const { return presses_ > 0; }
+    bool hovered() const { return hovers_ > 0; }
     Color tint() const {
         return !usable ? unusableTint : held() ? pressedTint : hovers_ > 0 ? hoverTint : kWhite;
     }

@@ -1,6 +1,7 @@
 // The first-person rig on its test range: the range, and each weapon at rest, aimed and reloading.
 
 #include "content/rig/rig_weapons.h"
+#include "content/rig/soldier_range.h"
 #include "content/rig/test_range.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
@@ -8,6 +9,9 @@
 #include "gallery/catalogue.h"
 #include "gallery/studio.h"
 #include "game/common/preference_keys.h"
+#include "game/fpskit/damage/character_damage.h"
+#include "game/fpskit/npcs/air.h"
+#include "game/fpskit/rig/fps_player.h"
 #include "game/fpskit/weapons/player_weapons.h"
 #include "game/fpskit/weapons/weapon_behavior.h"
 #include "pilot/hands.h"
@@ -30,11 +34,12 @@ constexpr Choice kChoices[kRigSlotCount] = {
 /// Plays the range by touch and takes pictures through the rig's own camera.
 class RangeVisit {
 public:
-    RangeVisit(Studio& studio, const Choice& choice) : studio_(studio) {
+    RangeVisit(Studio& studio, const Choice& choice, std::string_view scene = kTestRangeScene)
+        : studio_(studio) {
         studio.PreferSize({640, 360});
         Preferences::WriteInt(Pref::WeaponSelectedIndex, choice.primary);
         Preferences::WriteInt(Pref::SWeaponSelectedIndex, choice.pistol);
-        Scenes::Load(kTestRangeScene);
+        Scenes::Load(scene);
         Play(3);
         if (choice.pistolSlot) Tap("Select Next Weapon").Play(1.5f);
     }
@@ -96,9 +101,78 @@ Bitmap Overview(Studio& studio) {
     return visit.Shoot().Finish();
 }
 
+/// The soldier range in one game type, the player safe, with the rig's HUD hidden.
+RangeVisit VisitSoldiers(Studio& studio, int gameType) {
+    Preferences::WriteInt(Pref::GameType, gameType);
+    RangeVisit visit(studio, kChoices[4], kSoldierRangeScene);
+    FPSPlayer::Instance->invulnerable = true;
+    for (const char* canvas : {"RigHud", "RigControls"}) FindNamed(canvas)->SetActive(false);
+    return visit;
+}
+
+/// The first soldier of `faction` found, for the camera to look at.
+Ref<AIR> SoldierOf(int faction, bool alive) {
+    for (const Ref<AIR>& soldier : FindAll<AIR>()) {
+        if (soldier->factionNum == faction && (soldier->Get<CharacterDamage>()->hitPoints > 0) == alive)
+            return soldier;
+    }
+    return nullptr;
+}
+
+/// Looks at the first soldier of `faction` that is alive, or fallen, from `offset` beside him.
+void LookAtSoldier(Studio& studio, RangeVisit& visit, int faction, bool alive, Vec3 offset) {
+    if (const Ref<AIR> soldier = SoldierOf(faction, alive)) {
+        const Vec3 at = soldier->object().position() + kUp * (alive ? 1.2f : 0.3f);
+        studio.Look(at + offset, at, 45);
+        studio.camera().SetEnabled(true);
+        visit.Shoot();
+    }
+}
+
+/// The two hostile squads of the faction war firing across the lane, each seen from its front.
+Bitmap FactionWar(Studio& studio) {
+    RangeVisit visit = VisitSoldiers(studio, 1);
+    visit.Play(4);
+    LookAtSoldier(studio, visit, 2, true, {3.5f, 0.6f, -3});
+    LookAtSoldier(studio, visit, 3, true, {-3.5f, 0.6f, -3});
+    return visit.Finish();
+}
+
+/// The fallen of both squads, once the faction war has gone on for a while.
+Bitmap Fallen(Studio& studio) {
+    RangeVisit visit = VisitSoldiers(studio, 1);
+    visit.Play(20);
+    LookAtSoldier(studio, visit, 2, false, {-2.5f, 2, -2.5f});
+    LookAtSoldier(studio, visit, 3, false, {2.5f, 2, -2.5f});
+    return visit.Finish();
+}
+
+/// The friends beside the player's start, in story mode, seen through the rig's own camera and from aside.
+Bitmap Friends(Studio& studio) {
+    RangeVisit visit = VisitSoldiers(studio, 0);
+    visit.Play(1);
+    const Vec3 at = SoldierRange::kFriends + kUp * 1.2f;
+    studio.Look(at + Vec3{5, 0.6f, 4}, at, 50);
+    studio.camera().SetEnabled(true);
+    return visit.Shoot().Finish();
+}
+
+/// A wave of hunters coming for the player, with the wave texts.
+Bitmap Waves(Studio& studio) {
+    Preferences::WriteInt(Pref::GameType, 2);
+    RangeVisit visit(studio, kChoices[4], kSoldierRangeScene);
+    FPSPlayer::Instance->invulnerable = true;
+    visit.Shoot().Play(13).Shoot().Play(12).Shoot();
+    return visit.Finish();
+}
+
 const Topic kRig([](Catalogue& catalogue) {
     catalogue.Add("rig/range", Overview);
     catalogue.Add("rig/help", Help);
+    catalogue.Add("rig/faction-war", FactionWar);
+    catalogue.Add("rig/fallen", Fallen);
+    catalogue.Add("rig/friends", Friends);
+    catalogue.Add("rig/waves", Waves);
     for (int slot = 0; slot < kRigSlotCount; ++slot) {
         catalogue.Add("rig/weapon-" + std::to_string(slot),
                       [slot](Studio& studio) { return Weapon(studio, slot); });

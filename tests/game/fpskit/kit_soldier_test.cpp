@@ -1,0 +1,229 @@
+#include <algorithm>
+
+#include "content/rig/kit_soldiers.h"
+#include "content/rig/soldier_range.h"
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/ui/label.h"
+#include "game/fpskit/damage/character_damage.h"
+#include "game/fpskit/menu/main_menu.h"
+#include "game/fpskit/npcs/air.h"
+#include "game/fpskit/npcs/npc_registry.h"
+#include "game/fpskit/npcs/npc_spawner.h"
+#include "game/fpskit/npcs/wave_manager.h"
+#include "game/fpskit/npcs/waypoint_group.h"
+#include "rig_test.h"
+
+namespace bw {
+namespace {
+
+/// The soldier range in one of the menu's game types, with the player out of harm's way.
+class KitSoldierTest : public RigTest {
+protected:
+    void SetUp() override {}
+
+    void EnterRange(int gameType) {
+        Preferences::WriteInt(Pref::GameType, gameType);
+        Scenes::Load(kSoldierRangeScene);
+        Step();
+        hub().invulnerable = true;
+        Play(2);
+    }
+
+    static std::vector<Ref<AIR>> Living(int faction) {
+        std::vector<Ref<AIR>> found;
+        for (const Ref<AIR>& npc : FindNamed("NPC Manager")->Get<NPCRegistry>()->Npcs) {
+            if (npc && npc->factionNum == faction) found.push_back(npc);
+        }
+        return found;
+    }
+    static void Kill(AIR& soldier) {
+        soldier.CharacterDamageComponent->ApplyDamage(500, {}, soldier.object().position() + Vec3{0, 0, 5},
+                                                      nullptr, false, false, nullptr, 0);
+    }
+    static WaveManager& waves() { return *FindFirst<WaveManager>(); }
+    static std::string Shown(const Component& text) { return text.Get<Label>()->text(); }
+
+    /// Taps a button of the pause menu, which is drawn anew in each frame.
+    void Choose(std::string_view button) {
+        const Ref<Object> found = FindNamed(button);
+        ASSERT_TRUE(found) << button;
+        EXPECT_TRUE(hands.Tap(*found)) << button << " is out of reach";
+        Step(3);
+    }
+
+    void PressKey(Key key) {
+        Input::Post(KeyEvent{key, true});
+        Play(0.1f);
+        Input::Post(KeyEvent{key, false});
+        Step(2);
+    }
+};
+
+TEST_F(KitSoldierTest, HostileFactionsShootEachOtherDownWhileFriendsLeaveThePlayerAlone) {
+    EnterRange(1);
+    ASSERT_EQ(Living(2).size(), 3u);
+    ASSERT_EQ(Living(3).size(), 3u);
+    const std::vector<Ref<AIR>> squads = [&] {
+        std::vector<Ref<AIR>> both = Living(2);
+        for (const Ref<AIR>& blue : Living(3)) both.push_back(blue);
+        return both;
+    }();
+    const float shotBefore = weapon().shootStartTime;
+
+    ASSERT_TRUE(PlayUntil([&] { return Living(2).size() + Living(3).size() <= 3; }, 60));
+    EXPECT_EQ(weapon().shootStartTime, shotBefore);  // The player never fired.
+    int fallen = 0;
+    for (const Ref<AIR>& soldier : squads) {
+        if (!soldier) {  // Fallen long enough ago to have been taken away.
+            ++fallen;
+            continue;
+        }
+        const CharacterDamage& body = *soldier->Get<CharacterDamage>();
+        if (body.hitPoints > 0) continue;
+        ++fallen;
+        EXPECT_TRUE(body.ragdollActive);
+        EXPECT_FALSE(soldier->enabled());
+    }
+    EXPECT_GE(fallen, 3);
+    for (const Ref<AIR>& friendly : Living(1)) {
+        EXPECT_FALSE(friendly->playerAttacked);
+        EXPECT_NE(friendly->target, friendly->playerTransform);
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(KitSoldierTest, TheLastDeathOfAWaveWarmsUpTheNextEvenWithoutAStartSound) {
+    EnterRange(2);
+    WaveManager& manager = waves();
+    manager.waveStartFx = nullptr;
+    // The second wave names only the first spawner: the other sits it out.
+    for (MultiDimensionalInt* wave : {&manager.waves[1]}) {
+        wave->NpcTypes.pop_back();
+        wave->NpcCounts.pop_back();
+    }
+    EXPECT_EQ(Shown(*manager.WaveText), "Wave 1 - Remaining : 3");
+    EXPECT_EQ(Living(2).size() + Living(3).size(), 0u);
+
+    ASSERT_TRUE(PlayUntil([&] { return Living(2).size() + Living(3).size() == 3; }, 20));
+    EXPECT_EQ(Shown(*manager.WarmupText), "INCOMING WAVE");
+    for (const int faction : {2, 3}) {
+        for (const Ref<AIR>& soldier : Living(faction)) {
+            EXPECT_TRUE(soldier->spawned && soldier->huntPlayer);
+            Kill(*soldier);
+        }
+    }
+    Step(2);
+    EXPECT_EQ(manager.waveNumber, 2);
+    EXPECT_EQ(manager.NpcsToSpawn, 3);
+    EXPECT_EQ(Shown(*manager.WarmupText), "WAVE COMPLETE");
+    EXPECT_EQ(Shown(*manager.WaveText), "Wave 2 - Remaining : 3");
+    ASSERT_TRUE(PlayUntil([&] { return !Living(2).empty(); }, 20));
+    EXPECT_GT(Clock::Now() - manager.startTime, 3 + manager.warmupTime - 0.5f);
+    EXPECT_TRUE(manager.NpcSpawners[1]->Npcs.empty());
+
+    // After the last wave comes the first again, also announced as complete.
+    ASSERT_TRUE(PlayUntil([&] { return Living(2).size() == 2; }, 10));
+    for (int round = 0; round < 5 && manager.waveNumber == 2; ++round) {
+        PlayUntil([&] { return !Living(2).empty(); }, 10);
+        for (const Ref<AIR>& soldier : Living(2)) Kill(*soldier);
+        Step(2);
+    }
+    EXPECT_EQ(manager.waveNumber, 1);
+    EXPECT_EQ(Shown(*manager.WarmupText), "WAVE COMPLETE");
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(KitSoldierTest, ASoldierWhoNeverAppearsGivesBackHisPlaceAndCountsForHisWave) {
+    EnterRange(2);
+    WaveManager& manager = waves();
+    NPCSpawner& absent = *manager.NpcSpawners[0];
+    absent.NPCTemplate = []() -> Object& {
+        Object& soldier = KitSoldierTemplate(2)();
+        soldier.Get<AIR>()->randomSpawnChance = 0;
+        return soldier;
+    };
+    // Hunters all fight as faction 2, whatever their uniform.
+    ASSERT_TRUE(PlayUntil([&] { return Living(2).size() == 1; }, 20));
+    Play(absent.spawnDelay + 0.5f);
+    EXPECT_EQ(absent.spawnedNpcAmt, 2);
+    EXPECT_TRUE(absent.Npcs.empty());
+    EXPECT_EQ(manager.killedNpcs, 2);
+    ASSERT_EQ(Living(2).size(), 1u);
+    Kill(*Living(2).front());
+    Step(2);
+    EXPECT_EQ(manager.waveNumber, 2);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(KitSoldierTest, SetUpsOutOfRangeFallBackInsteadOfFailing) {
+    EnterRange(7);  // A game type with no group plays the story.
+    EXPECT_TRUE(FindNamed("Story Soldiers"));
+    EXPECT_FALSE(FindNamed("Faction War Soldiers"));
+    EXPECT_FALSE(FindNamed("Wave Soldiers"));
+
+    // A route without the waypoint that he should begin at: he keeps his post.
+    const Vec3 post{-18, 0, -8};  // Out of sight of every foe.
+    WaypointGroup& route = BuildKitRoute("Short Route", {{-18, 0, 0}, {-10, 0, 0}});
+    Object& lost = BuildKitSoldier({.faction = 1, .position = post, .route = route, .firstWaypoint = 5});
+    const Vec3 spawnerPlace{10, 0, -14};
+    Object& spawnerObject = Object::Make("Spawner");
+    spawnerObject.SetPosition(spawnerPlace);
+    auto& spawner = spawnerObject.Add<NPCSpawner>();
+    spawner.NPCTemplate = KitSoldierTemplate(1);
+    spawner.waypointGroup = route;
+    spawner.firstWaypoint = 0;
+    spawner.maxActiveNpcs = 1;
+    Play(4);
+    EXPECT_FALSE(lost.Get<AIR>()->curWayPoint);
+    EXPECT_LT(Distance(Flat(lost.position()), Flat(post)), 0.6f);
+    ASSERT_EQ(spawner.Npcs.size(), 1u);
+    EXPECT_LT(Distance(Flat(spawner.Npcs[0]->object().position()), spawnerPlace), 0.6f);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(KitSoldierTest, TheMenuResumesAtTheSpeedFromBeforeThePauseAndLaysOutItsButtons) {
+    Display::SetSize({1920, 1080});
+    EnterRange(0);
+    PressKey(Key::Tab);
+    EXPECT_EQ(Clock::Scale(), 0);
+    PressKey(Key::F2);
+    const MainMenu& menu = *camera().object().parent()->Get<MainMenu>();
+    ASSERT_TRUE(menu.enabled());
+    EXPECT_NEAR(menu.buttonWidthAmt, 595.2f, 0.01f);
+    EXPECT_NEAR(menu.buttonHeightAmt, 81, 0.01f);
+    EXPECT_EQ(menu.mainButtonSyle.fontSize, 48);
+    EXPECT_NEAR(menu.buttonV, 324, 0.01f);
+    EXPECT_NEAR(menu.buttonH, 359.8f, 0.01f);
+
+    Choose("Resume Game");
+    EXPECT_FALSE(menu.enabled());
+    EXPECT_EQ(Clock::Scale(), 1);
+    EXPECT_FALSE(hub().paused);
+}
+
+TEST_F(KitSoldierTest, WaveSurvivalFromTheMenuReloadsWithOnlyTheWaveGroup) {
+    EnterRange(0);
+    EXPECT_TRUE(FindNamed("Story Soldiers"));
+    PressKey(Key::F2);
+    Choose("Wave Survival");
+    Play(3);
+    EXPECT_EQ(Preferences::ReadInt(Pref::GameType), 2);
+    EXPECT_FALSE(FindNamed("Story Soldiers"));
+    EXPECT_TRUE(FindNamed("Wave Soldiers"));
+    EXPECT_TRUE(hub().waveUiObj->activeInScene());
+
+    hub().UpdateHunger(40);
+    hub().UpdateThirst(30);
+    PressKey(Key::F2);
+    Choose("Hunger and Thirst");
+    EXPECT_TRUE(hub().usePlayerHunger && hub().usePlayerThirst);
+    EXPECT_EQ(hub().hungerPoints, 0);
+    EXPECT_EQ(hub().thirstPoints, 0);
+    Choose("Exit Game");
+    EXPECT_EQ(Preferences::ReadInt(Pref::GameType), 0);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+}  // namespace
+}  // namespace bw

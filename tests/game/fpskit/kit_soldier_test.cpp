@@ -3,13 +3,16 @@
 #include "content/rig/kit_soldiers.h"
 #include "content/rig/soldier_range.h"
 #include "engine/input/input.h"
+#include "engine/physics/shapes.h"
 #include "engine/platform/display.h"
 #include "engine/ui/label.h"
 #include "game/fpskit/damage/character_damage.h"
+#include "game/fpskit/damage/location_damage.h"
 #include "game/fpskit/menu/main_menu.h"
 #include "game/fpskit/npcs/air.h"
 #include "game/fpskit/npcs/npc_registry.h"
 #include "game/fpskit/npcs/npc_spawner.h"
+#include "game/fpskit/npcs/npc_triggers.h"
 #include "game/fpskit/npcs/wave_manager.h"
 #include "game/fpskit/npcs/waypoint_group.h"
 #include "rig_test.h"
@@ -222,6 +225,78 @@ TEST_F(KitSoldierTest, WaveSurvivalFromTheMenuReloadsWithOnlyTheWaveGroup) {
     EXPECT_EQ(hub().thirstPoints, 0);
     Choose("Exit Game");
     EXPECT_EQ(Preferences::ReadInt(Pref::GameType), 0);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+}  // namespace
+}  // namespace bw
+
+namespace bw {
+namespace {
+
+TEST_F(KitSoldierTest, AFriendAnswersThePlayersFireOnlyOnceHeIsBadlyHurt) {
+    EnterRange(0);
+    AIR& friendly = *Living(1).front();
+    const std::vector<Ref<LocationDamage>> parts = friendly.object().GetAllInTree<LocationDamage>();
+    LocationDamage& chest = **std::ranges::find_if(parts, [](const Ref<LocationDamage>& part) {
+        return part->damageMultiplier == 1 && !part->headShot;
+    });
+    const auto hit = [&](float damage) {
+        chest.ApplyDamage(damage, kForward, camera().object().position(), hub().object(), true, false);
+    };
+    hit(30);  // Health is judged before the hit: 100, then 70.
+    hit(10);
+    EXPECT_FALSE(friendly.playerAttacked);
+    hit(10);  // 60 before this one.
+    EXPECT_TRUE(friendly.playerAttacked && friendly.damaged);
+    EXPECT_EQ(friendly.target, friendly.playerTransform);
+    EXPECT_FLOAT_EQ(friendly.CharacterDamageComponent->hitPoints, 50);
+}
+
+TEST_F(KitSoldierTest, TriggersRevealHiddenSoldiersAndLeadAGuideFromGoalToGoal) {
+    EnterRange(0);
+    const Vec3 start = position();
+    Object& hidden = BuildKitSoldier({.faction = 1, .position = start + Vec3{-6, 0, 6}});
+    Object& trap = Object::Make("Trap");
+    trap.Add<MonsterItemTrap>().npcsToTrigger = {hidden};
+    Object& ambush = BuildKitSoldier({.faction = 1, .position = start + Vec3{6, 0, 6}});
+    Object& tripwire = Object::Make("Tripwire");
+    tripwire.SetPosition(start);
+    tripwire.Add<BoxShape>(Vec3{3, 3, 3}).SetTrigger(true);
+    tripwire.Add<MonsterTrigger>().npcsToTrigger = {ambush};
+
+    AIR& guide = *BuildKitSoldier({.faction = 1, .position = start + Vec3{2, 0, 3}}).Get<AIR>();
+    const Vec3 goals[] = {start + Vec3{2, 0, 12}, start + Vec3{-4, 0, 16}};
+    std::vector<Ref<MoveTrigger>> chain;
+    for (int link = 0; link < 2; ++link) {
+        Object& volume = Object::Make("Move Trigger");
+        volume.SetPosition(link == 0 ? start : Vec3{start.x, start.y, goals[0].z - 2});
+        volume.Add<BoxShape>(Vec3{3, 3, 3}).SetTrigger(true);
+        auto& trigger = volume.Add<MoveTrigger>();
+        trigger.npcToMove = guide;
+        trigger.movePosition = volume.AddChild("Goal", goals[link] - volume.position());
+        trigger.isStartingTrigger = link == 0;
+        trigger.runToGoal = true;
+        chain.push_back(trigger);
+    }
+    chain[0]->nextMoveTrigger = chain[1];
+    Step();
+    EXPECT_FALSE(hidden.activeInScene());
+    trap.Get<MonsterItemTrap>()->ActivateObject();
+    EXPECT_TRUE(hidden.activeInScene());
+
+    // The player stands in the first trigger from the start: the ambush shows, and the guide sets off.
+    Play(1);
+    EXPECT_TRUE(ambush.activeInScene());
+    EXPECT_FALSE(FindNamed("Tripwire"));
+    EXPECT_TRUE(guide.leadPlayer && !guide.followOnUse);
+    ASSERT_TRUE(PlayUntil([&] { return !chain[0]->object().active(); }, 10));
+    EXPECT_LT(Distance(Flat(guide.object().position()), Flat(goals[0])), guide.pickNextDestDist);
+    EXPECT_TRUE(chain[1]->object().active());
+    ASSERT_TRUE(SteerUntil(
+        {0, 1}, [&] { return guide.followed; }, 8));
+    ASSERT_TRUE(PlayUntil([&] { return !chain[1]->object().active(); }, 10));
+    EXPECT_LT(Distance(Flat(guide.object().position()), Flat(goals[1])), guide.pickNextDestDist);
     EXPECT_TRUE(TakeErrors().empty());
 }
 

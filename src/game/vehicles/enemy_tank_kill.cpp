@@ -9,15 +9,26 @@
 
 namespace bw {
 
-bool KillEnemyTank(Object& tank) {
-    const Ref<DestroyTank> wreck = tank.Get<DestroyTank>();
-    if (!wreck || tank.layer() == Layer::Sensor) return false;
+Ref<Object> EnemyTankOf(Object& part) {
+    if (part.Get<DestroyTank>()) return part;
+    const Ref<Object> parent = part.parent();
+    return parent && parent->Get<DestroyTank>() ? parent : nullptr;
+}
+
+bool KillEnemyTank(Object& tank, bool wreck) {
+    const Ref<DestroyTank> wreckage = tank.Get<DestroyTank>();
+    if (!wreckage || tank.layer() == Layer::Sensor) return false;
     if (const Ref<EnemyHealth> health = tank.Get<EnemyHealth>()) health->HealthBar->SetFill(0);
     if (EnemyTankCount::Instance) {
         --EnemyTankCount::TankCount;
         EnemyTankCount::Instance->UpdateTankCount();
     }
-    wreck->DestroyedTank();
+    if (wreck) {
+        wreckage->DestroyedTank();
+    } else {
+        // It goes at the end of the frame with its wreck; till then no other hit may count it.
+        tank.SetLayer(Layer::Sensor);
+    }
     RemoveMinimapItems(tank, MinimapItems::Both);
     Destroy(tank);
     return true;

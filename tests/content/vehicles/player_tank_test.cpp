@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/shapes.h"
 #include "engine/ui/image.h"
+#include "game/common/layers.h"
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/level/objectives/objective_counters.h"
 #include "game/player/movement/player_control.h"
@@ -163,6 +165,24 @@ TEST_F(PlayerTank, WrecksAndCountsOnceTheEnemyTankThatItRams) {
     EXPECT_FALSE(rammed);
     EXPECT_EQ(EnemyTankCount::TankCount, 1);
     EXPECT_TRUE(tank);
+}
+
+TEST_F(PlayerTank, RammingATankPartThatNoLiveTankOwnsLoosensItAndItGoesFiveSecondsLater) {
+    Begin();
+    const Ref<Object> part = Spawn(
+        []() -> Object& {
+            Object& loose = Object::Make("Turret ring");
+            loose.SetLayer(Layer::TankPart);
+            loose.Add<BoxShape>(Vec3{3, 2, 1}).SetTrigger(true);
+            loose.Add<RigidBody>(50).SetKinematic(true);
+            return loose;
+        },
+        tank->position() + tank->forward() * 9.0f + kUp);
+    const Ref<RigidBody> body = part->Get<RigidBody>();
+    Hold({0.03f, 1}, 4, false);
+    ASSERT_TRUE(part);
+    EXPECT_FALSE(body->kinematic());
+    EXPECT_TRUE(PlayUntil([&] { return !part; }, 5.1f));
 }
 
 TEST_F(PlayerTank, TwoEnemyShellsOnItsHullEndTheLevel) {

@@ -39,18 +39,20 @@ void Shell::Explode(bool onTarget) {
 }
 
 bool ShellScript::EnterTrigger(Object& struck) {
-    if (struck.layer() == Layer::TankPart && struck.parent()) KillEnemyTank(*struck.parent());
+    const Ref<Object> tank = struck.layer() == Layer::TankPart ? EnemyTankOf(struck) : nullptr;
+    if (tank) KillEnemyTank(*tank);
     const Ref<ModelDestroy> model =
         struck.layer() == Layer::ObjectiveModel ? struck.Get<ModelDestroy>() : nullptr;
     if (model) model->DestroyModel();
     return model || struck.layer() == Layer::TankPart;
 }
 
+/// The first solid hit empties the tank's health, and the second takes it away without a wreck.
 bool ShellScript::Collide(Object& struck) {
-    const Ref<EnemyHealth> health =
-        struck.layer() == Layer::TankPart ? struck.GetUpward<EnemyHealth>() : nullptr;
+    const Ref<Object> tank = struck.layer() == Layer::TankPart ? EnemyTankOf(struck) : nullptr;
+    const Ref<EnemyHealth> health = tank ? tank->Get<EnemyHealth>() : nullptr;
     if (!health) return false;
-    if (health->HealthBar->fill() == 0) return KillEnemyTank(health->object());
+    if (health->HealthBar->fill() == 0) return KillEnemyTank(*tank, false);
     health->HealthBar->SetFill(0);
     return false;
 }

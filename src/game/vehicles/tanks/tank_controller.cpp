@@ -3,6 +3,7 @@
 #include "engine/addons/touch/touch_controls.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
+#include "engine/physics/rigid_body.h"
 #include "game/common/layers.h"
 #include "game/vehicles/enemy_tank_kill.h"
 #include "game/vehicles/tanks/tank_turret.h"
@@ -13,8 +14,15 @@ namespace {
 constexpr float kRolling = 1.5f;  ///< In km/h.
 constexpr float kFullThrottleFromSteer = 0.2f;
 
-void Ram(const Object& part) {
-    if (part.layer() == Layer::TankPart && part.parent()) KillEnemyTank(*part.parent());
+constexpr float kRammedPartSeconds = 5;
+
+/// A live enemy tank is wrecked and counted at once; any other tank part falls loose and goes a little later.
+void Ram(Object& part) {
+    if (part.layer() != Layer::TankPart) return;
+    const Ref<Object> tank = EnemyTankOf(part);
+    if (tank && KillEnemyTank(*tank)) return;
+    if (const Ref<RigidBody> body = part.Get<RigidBody>()) body->SetKinematic(false);
+    Destroy(part, kRammedPartSeconds);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace bw {
 /// It brakes while either axis is exactly 0.
 class TankController final : public TankDrive {
     float brakeStrength() const override { return 2; }
+    std::string_view tagPrefix() const override { return ""; }
     void TurnHull() override;
     void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
@@ -17,6 +18,7 @@ class TankController final : public TankDrive {
 /// An enemy tank's drive. EnemyTankMovement gives it `accel` and its heading.
 class EnemyTankController final : public TankDrive {
     float brakeStrength() const override { return 1; }
+    std::string_view tagPrefix() const override { return "Enemy"; }
     void OnPhysicsStep() override;
 };
 

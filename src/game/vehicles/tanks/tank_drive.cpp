@@ -33,10 +33,13 @@ const TankDrive::WheelLift* TankDrive::LiftOfModel(std::string_view model) {
     return nullptr;
 }
 
-std::string_view TankDrive::model() const {
-    constexpr std::string_view kEnemy = "Enemy";
+std::string_view TankDrive::modelOfTag() const {
     const std::string_view tag = object().tag();
-    return object().name() == "Tank" ? "Tank" : tag.starts_with(kEnemy) ? tag.substr(kEnemy.size()) : tag;
+    return tag.starts_with(tagPrefix()) ? tag.substr(tagPrefix().size()) : std::string_view{};
+}
+
+std::string_view TankDrive::model() const {
+    return object().name() == "Tank" ? "Tank" : modelOfTag();
 }
 
 void TankDrive::OnStart() {
@@ -119,9 +122,11 @@ void TankDrive::UpdateWheels() {
         trackTextureOffset = Wrap(trackTextureOffset + step * rpm * trackTextureSpeed / 60, 1);
         rpm = wheel.col->rpm();
     }
-    for (const Ref<Object>& dummy : DummyWheels)
-        dummy->SetLocalRotation(wheels.back().wheelTransform->localRotation());
-    const bool alongU = model() == "RussianTank" || model() == "AmericanTank";
+    for (const Ref<Object>& dummy : DummyWheels) {
+        if (!wheels.empty()) dummy->SetLocalRotation(wheels.back().wheelTransform->localRotation());
+    }
+    // By the tag alone, even on a model named "Tank".
+    const bool alongU = modelOfTag() == "RussianTank" || modelOfTag() == "AmericanTank";
     for (const Ref<Object>& track : {leftTrack, rightTrack}) {
         track->Get<Drawable>()->material.uvOffset = (alongU ? Vec2{-1, 0} : Vec2{0, -1}) * trackTextureOffset;
     }

@@ -51,7 +51,7 @@ public:
     struct WheelLift {
         float bone, wheel, hangingBone, hangingWheel;
     };
-    /// By tag without "Enemy", or "Tank"; null for any other.
+    /// By the player's tag, or "Tank"; null for any other.
     static const WheelLift* LiftOfModel(std::string_view model);
 
 protected:
@@ -72,11 +72,16 @@ private:
 
     /// The full brake, in units of `maxAccel`.
     virtual float brakeStrength() const = 0;
+    /// What the tags of this side's models begin with.
+    virtual std::string_view tagPrefix() const = 0;
     virtual void TurnHull() {}
 
     void OnStart() override;
     void OnFrame() override;
 
+    /// The tag without this side's prefix; empty when it is another side's tag.
+    std::string_view modelOfTag() const;
+    /// The row of the table: the name "Tank" comes before the tag.
     std::string_view model() const;
     void CarMove();
     void UpdateWheels();

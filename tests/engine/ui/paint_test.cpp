@@ -1,6 +1,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "support/interface_test.h"
 
@@ -105,6 +106,32 @@ TEST_F(PaintTest, DrawingsAreMadeOnceAtScreenSizeAndShareABatchWithTextAndPlainC
     Painted();
     EXPECT_EQ(Painted().batches.size(), 1u);
     EXPECT_EQ(drawn, (std::vector{IVec2{200, 200}}));
+}
+
+TEST_F(PaintTest, ANewScenesInterfaceSharesOnePageWhateverTheLastOneFilled) {
+    // Each picture takes more than a third of a page, so the second goes on a page of its own.
+    const auto picture = [](Object& parent) -> Object& {
+        Object& box = AddBox(parent, {320, 320}, {600, 600});
+        box.Get<Image>()->sprite = std::make_shared<const Sprite>(
+            Sprite{.draw = [](IVec2 pixels) { return Bitmap(pixels.x, pixels.y, kWhite); }});
+        return box;
+    };
+    const auto build = [&](bool first) {
+        Object& canvas = Object::Make("Screen");
+        canvas.Add<Canvas>();
+        if (first) picture(canvas);
+        picture(canvas);
+        AddBox(canvas, {700, 100}).Add<Label>().SetText("Hold");
+    };
+    Scenes::Add({"first", [&] { build(true); }});
+    Scenes::Add({"second", [&] { build(false); }});
+    Scenes::Load("first");
+    Step();
+    EXPECT_EQ(Painted().batches.size(), 3u);
+
+    Scenes::Load("second");
+    Step();
+    EXPECT_EQ(Painted().batches.size(), 1u);
 }
 
 TEST_F(PaintTest, RevealedTextStandsWhereItWillInTheWhole) {

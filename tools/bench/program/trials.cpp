@@ -156,6 +156,8 @@ Run Fly(int level, Renderer* renderer = nullptr, int quality = 1) {
         const float played = sortie.playSeconds();
         const double start = drawn ? WallSeconds() : CpuSeconds();
         sortie.Play();
+        // The first run's graphics panel chooses a quality of its own on the way in.
+        if (drawn && Quality::Level() != quality) Quality::SetLevel(quality);
         if (drawn) Draw(*renderer);
         const double end = drawn ? WallSeconds() : CpuSeconds();
         if (sortie.playSeconds() == played || (renderer && !drawn)) continue;

@@ -28,7 +28,14 @@ Bitmap WithRim(const Bitmap& bitmap) {
 }  // namespace
 
 void Atlas::BeginFrame() {
-    if (pages_.size() <= kMostPages) return;
+    if (pages_.size() > kMostPages) Clear();
+}
+
+void Atlas::OnSceneCleared() {
+    if (pages_.size() > 1) Clear();
+}
+
+void Atlas::Clear() {
     pages_.clear();
     sprites_.clear();
     glyphs_.clear();

@@ -25,6 +25,9 @@ public:
 
     /// Starts afresh when too much has piled up, as after many resizes. Regions last until then.
     void BeginFrame();
+    /// A new scene also starts afresh once there is more than one page, so that what its interface shows
+    /// shares a page, and a frame switches textures less often.
+    void OnSceneCleared() override;
 
     Region Of(const SpritePtr& sprite, IVec2 pixels);
     const Region& Of(GlyphId glyph, float pixelsPerEm, float shift, float spread);
@@ -42,6 +45,7 @@ private:
         std::vector<Shelf> shelves;
     };
 
+    void Clear();
     Region Add(const Bitmap& bitmap);
     Page& AddPage();
     static std::optional<IVec2> Reserve(Page& page, IVec2 size);

@@ -26,6 +26,7 @@ struct LevelPlayer {
     StatusHud hud;
     Ref<Object> secondFireButton;  ///< Optional.
     std::optional<PlayerRig> onFoot;
+    bool firstPerson = false;  ///< The kit's rig, which plays its own way.
 };
 
 /// A level while its file is being turned into objects: what the topics share. Nothing is awake yet, so

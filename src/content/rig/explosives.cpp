@@ -62,9 +62,10 @@ MeshPtr MineMesh() {
 
 }  // namespace
 
+// A tanker of the objective chain is one model on a layer of its own.
 const LayerMask KitBlast::kBlastMask =
     LayerMask::Of({KitLayer::Props, KitLayer::Player, KitLayer::Soldier, Layer::EnemySoldier,
-                   Layer::CountedGunner, Layer::TankerPart});
+                   Layer::CountedGunner, Layer::ObjectiveModel});
 const LayerMask KitBlast::kObstructionMask = LayerMask::Of({KitLayer::World});
 
 void ArmExplosive(ExplosiveObject& explosive, int objectPoolIndex) {

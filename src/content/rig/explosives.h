@@ -9,7 +9,7 @@ class ExplosiveObject;
 
 /// What the kit's blasts reach and what shields from them.
 namespace KitBlast {
-/// Props, the player, kit soldiers, the game's soldiers and counted gunners, and fuel tankers.
+/// Props, the player, kit soldiers, the game's soldiers and counted gunners, and the chain's fuel tankers.
 extern const LayerMask kBlastMask;
 /// Walls and the ground.
 extern const LayerMask kObstructionMask;

@@ -206,6 +206,10 @@ FpsRig BuildFpsRig(Vec3 feet, float yaw) {
 
 void BuildKitServices() {
     BuildLevelServices();
+    BuildKitRegisters();
+}
+
+void BuildKitRegisters() {
     Object::Make("NPC Manager").Add<NPCRegistry>();
     auto& pool = Object::Make("Object Pool").Add<OrvoObjectPool>();
     for (const Template& build : RigPoolTemplates()) {

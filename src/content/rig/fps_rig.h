@@ -24,5 +24,7 @@ FpsRig BuildFpsRig(Vec3 feet, float yaw);
 /// What a scene with the rig holds once: the object pool, the impact effects, the soldiers' register
 /// "NPC Manager", and the named sounds.
 void BuildKitServices();
+/// The same but the services that every level has: the object pool and the "NPC Manager".
+void BuildKitRegisters();
 
 }  // namespace bw

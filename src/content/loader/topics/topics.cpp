@@ -12,6 +12,10 @@ constexpr Word<Topic*> kTopics[] = {
     {"player", Player},
     {"cover", Cover},
     {"pickups", Pickups},
+    {"explosives", Explosives},
+    {"ladders", Ladders},
+    {"water", Water},
+    {"lifts", Lifts},
     {"reinforcement", Reinforcement},
     {"ally", Ally},
     {"squad", Squads},
@@ -34,6 +38,7 @@ constexpr Word<PlayerKind*> kPlayerKinds[] = {
     {"on-foot", OnFoot},
     {"tank", InTank},
     {"gunner", AtTheGun},
+    {"first-person", InFirstPerson},
 };
 
 constexpr Word<ObjectiveKind*> kObjectiveKinds[] = {

@@ -25,6 +25,11 @@ Topic TimeLimit;
 Topic PauseMenu;
 Topic Story;
 Topic Endings;
+// The first-person kit's world.
+Topic Explosives;
+Topic Ladders;
+Topic Water;
+Topic Lifts;
 
 /// Builds one kind of player from the [player] table.
 using PlayerKind = LevelPlayer(LevelBuild& level, const Value& entry);
@@ -32,6 +37,7 @@ using PlayerKind = LevelPlayer(LevelBuild& level, const Value& entry);
 PlayerKind OnFoot;
 PlayerKind InTank;
 PlayerKind AtTheGun;
+PlayerKind InFirstPerson;
 
 /// Builds one kind of [[objective]], with its line on the panel and its marker.
 using ObjectiveKind = void(LevelBuild& level, const Value& entry);

@@ -102,7 +102,10 @@ void ChainOfPoints(LevelBuild& level, const Value& entry) {
     Chain chain(level.root, level.objectives, *level.player.root);
     for (const Value& step : steps) {
         const StepKind kind = step["kind"].Choice(kSteps);
-        if (kind.crew == Crew::OnFoot && !level.player.onFoot) step.Fail("this step needs a player on foot");
+        // A first-person player sets a tanker off with the kit's explosives.
+        const bool kitTanker = level.player.firstPerson && step["kind"].Text() == "tanker";
+        if (kind.crew == Crew::OnFoot && !level.player.onFoot && !kitTanker)
+            step.Fail("this step needs a player on foot");
         if (kind.crew == Crew::InTank && !level.player.root->Get<TankController>())
             step.Fail("this step needs a player in a tank");
         MarkStep(level, step, kind.add(level, chain, step));

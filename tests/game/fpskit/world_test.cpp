@@ -4,12 +4,14 @@
 #include "engine/physics/shapes.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/skinned_model.h"
+#include "game/common/tags.h"
 #include "game/fpskit/world/carriers.h"
 #include "game/fpskit/world/climbing.h"
 #include "game/fpskit/world/move_player_and_camera.h"
 #include "game/fpskit/world/player_character.h"
 #include "game/fpskit/world/props.h"
 #include "game/fpskit/world/water_zone.h"
+#include "game/player/effects/weapon_effects.h"
 #include "rig_test.h"
 
 namespace bw {
@@ -142,6 +144,25 @@ TEST_F(KitWorldTest, ALedgeLiftsHimOverAndIsArmedAgainWhenHeComesBack) {
     EXPECT_FALSE(ledge->Get<BoxShape>()->enabled());
     ASSERT_TRUE(WalkTo(Range::kLedge + kRight * 4.0f));
     EXPECT_TRUE(ledge->Get<BoxShape>()->enabled());
+}
+
+TEST_F(KitWorldTest, AGrenadeFallingIntoTheWaterSplashesOnceAndASecondSoonAfterDoesNot) {
+    const Ref<Object> splash = FindFirst<WeaponEffects>()->waterSplash;
+    const auto drop = [](Vec3 at) {
+        Object& grenade = Object::Make("Dropped");
+        grenade.SetPosition(at);
+        grenade.SetTag(Tag::Metal);
+        grenade.Add<SphereShape>(0.05f);
+        grenade.Add<RigidBody>(0.4f);
+    };
+    const Vec3 above = Range::kTank + Vec3{-2.5f, Range::kTankWater + 2, -2.5f};  // Off the raft's way.
+    drop(above);
+    ASSERT_TRUE(PlayUntil([&] { return Distance(Flat(splash->position()), Flat(above)) < 0.1f; }, 2));
+    EXPECT_NEAR(splash->position().y, Range::kTankWater + 0.01f, 0.01f) << "on the surface";
+    drop(above + kForward * 2.0f);
+    Play(0.5f);
+    EXPECT_LT(Distance(Flat(splash->position()), Flat(above)), 0.1f) << "too soon for another";
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(KitWorldTest, HeCarriesACrateWhileUseIsHeldAndThrowsItWithFire) {

@@ -1,3 +1,5 @@
+#include "content/rig/explosives.h"
+
 #include "content/explosives/ragdoll.h"
 #include "content/explosives/rocket.h"
 #include "content/hud/objective_panel.h"
@@ -5,6 +7,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/image.h"
 #include "game/common/tags.h"
+#include "game/fpskit/damage/explosive_object.h"
 #include "game/level/objectives/objective_counters.h"
 #include "game/level/objectives/point_collision.h"
 #include "game/player/animation/animation_control.h"
@@ -112,7 +115,7 @@ TEST_F(ExplosivesTest, ARocketSilencesAndCountsAHeavyGunOnce) {
     EXPECT_EQ(counted(), 1);
 }
 
-TEST_F(ExplosivesTest, ShotRocketAndBombEachFellAndCountAGunnerOnce) {
+TEST_F(ExplosivesTest, ShotRocketBombAndFuelDrumEachFellAndCountAGunnerOnce) {
     const Vec3 place{1.6f, 0, 14};
     const std::function<void()> killers[] = {
         [&] {
@@ -121,6 +124,7 @@ TEST_F(ExplosivesTest, ShotRocketAndBombEachFellAndCountAGunnerOnce) {
         },
         [&] { FireRocket(); },
         [&] { ShootAt(place + kUp * 1.35f); },
+        [&] { PlaceExplosiveBarrel(place + kRight * 3.0f).Get<ExplosiveObject>()->ApplyDamage(500); },
     };
     Block(Object::Make("Wall"), Layer::Scenery, 20);
     int kills = 0;

@@ -100,6 +100,7 @@ Object& BuildCamera(Object& root, const Object& player) {
     steps.defaultStepVol = 0.6f;
     auto& menu = camera.Add<MainMenu>();
     menu.scaleWithScreenSize = true;
+    menu.titleFontSizeScaled = 0.03f;
     menu.buttonClickFx = Sounds::Get(Sfx::ButtonClick);
     menu.beepClickFx = Sounds::Get(Sfx::DryClick);
     menu.invulClickFx = Sounds::Get(Sfx::Action);

@@ -2,6 +2,7 @@
 
 #include "content/rig/kit_soldiers.h"
 #include "content/rig/soldier_range.h"
+#include "engine/audio/sound_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/shapes.h"
 #include "engine/platform/display.h"
@@ -10,6 +11,7 @@
 #include "game/fpskit/damage/location_damage.h"
 #include "game/fpskit/menu/main_menu.h"
 #include "game/fpskit/npcs/air.h"
+#include "game/fpskit/npcs/npc_attack.h"
 #include "game/fpskit/npcs/npc_registry.h"
 #include "game/fpskit/npcs/npc_spawner.h"
 #include "game/fpskit/npcs/npc_triggers.h"
@@ -43,6 +45,10 @@ protected:
     static void Kill(AIR& soldier) {
         soldier.CharacterDamageComponent->ApplyDamage(500, {}, soldier.object().position() + Vec3{0, 0, 5},
                                                       nullptr, false, false, nullptr, 0);
+    }
+    /// A soldier made as a scene makes one: awake only once he is whole.
+    static Object& Place(const KitSoldierSettings& settings) {
+        return Spawn([&]() -> Object& { return BuildKitSoldier(settings); });
     }
     static WaveManager& waves() { return *FindFirst<WaveManager>(); }
     static std::string Shown(const Component& text) { return text.Get<Label>()->text(); }
@@ -168,7 +174,7 @@ TEST_F(KitSoldierTest, SetUpsOutOfRangeFallBackInsteadOfFailing) {
     // A route without the waypoint that he should begin at: he keeps his post.
     const Vec3 post{-18, 0, -8};  // Out of sight of every foe.
     WaypointGroup& route = BuildKitRoute("Short Route", {{-18, 0, 0}, {-10, 0, 0}});
-    Object& lost = BuildKitSoldier({.faction = 1, .position = post, .route = route, .firstWaypoint = 5});
+    Object& lost = Place({.faction = 1, .position = post, .route = route, .firstWaypoint = 5});
     const Vec3 spawnerPlace{10, 0, -14};
     Object& spawnerObject = Object::Make("Spawner");
     spawnerObject.SetPosition(spawnerPlace);
@@ -256,16 +262,16 @@ TEST_F(KitSoldierTest, AFriendAnswersThePlayersFireOnlyOnceHeIsBadlyHurt) {
 TEST_F(KitSoldierTest, TriggersRevealHiddenSoldiersAndLeadAGuideFromGoalToGoal) {
     EnterRange(0);
     const Vec3 start = position();
-    Object& hidden = BuildKitSoldier({.faction = 1, .position = start + Vec3{-6, 0, 6}});
+    Object& hidden = Place({.faction = 1, .position = start + Vec3{-6, 0, 6}});
     Object& trap = Object::Make("Trap");
     trap.Add<MonsterItemTrap>().npcsToTrigger = {hidden};
-    Object& ambush = BuildKitSoldier({.faction = 1, .position = start + Vec3{6, 0, 6}});
+    Object& ambush = Place({.faction = 1, .position = start + Vec3{6, 0, 6}});
     Object& tripwire = Object::Make("Tripwire");
     tripwire.SetPosition(start);
     tripwire.Add<BoxShape>(Vec3{3, 3, 3}).SetTrigger(true);
     tripwire.Add<MonsterTrigger>().npcsToTrigger = {ambush};
 
-    AIR& guide = *BuildKitSoldier({.faction = 1, .position = start + Vec3{2, 0, 3}}).Get<AIR>();
+    AIR& guide = *Place({.faction = 1, .position = start + Vec3{2, 0, 3}}).Get<AIR>();
     const Vec3 goals[] = {start + Vec3{2, 0, 12}, start + Vec3{-4, 0, 16}};
     std::vector<Ref<MoveTrigger>> chain;
     for (int link = 0; link < 2; ++link) {
@@ -297,6 +303,109 @@ TEST_F(KitSoldierTest, TriggersRevealHiddenSoldiersAndLeadAGuideFromGoalToGoal) 
         {0, 1}, [&] { return guide.followed; }, 8));
     ASSERT_TRUE(PlayUntil([&] { return !chain[1]->object().active(); }, 10));
     EXPECT_LT(Distance(Flat(guide.object().position()), Flat(goals[1])), guide.pickNextDestDist);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(KitSoldierTest, FriendsFollowAtTheUseKeyStayAtTheNextAndRunWhereTheyAreSent) {
+    EnterRange(0);
+    const std::vector<Ref<AIR>> friends = Living(1);
+    ASSERT_EQ(friends.size(), 2u);
+    for (const Ref<AIR>& friendly : friends) {
+        friendly->CommandNPC();
+        EXPECT_TRUE(friendly->followPlayer);
+    }
+    ASSERT_TRUE(SteerUntil({0, -1}, [] { return position().z < Range::kStart.z - 8; }));
+    Play(3);
+    for (const Ref<AIR>& friendly : friends) {
+        EXPECT_LT(Distance(Flat(friendly->object().position()), Flat(position())), 5.5f);
+    }
+
+    // One stays where he is; the other is sent to a spot, and is the only one to answer.
+    Play(0.6f);
+    friends[0]->CommandNPC();
+    EXPECT_FALSE(friends[0]->followPlayer);
+    const Vec3 stay = friends[0]->object().position();
+    const Vec3 spot = position() + Vec3{8, 0, 6};
+    FindNamed("NPC Manager")->Get<NPCRegistry>()->MoveFolowingNpcs(spot);
+    EXPECT_TRUE(friends[1]->orderedMove && !friends[1]->followPlayer);
+    EXPECT_FALSE(friends[0]->orderedMove);
+    EXPECT_TRUE(friends[1]->vocalFx->playing());
+    Play(6);
+    EXPECT_LT(Distance(Flat(friends[1]->object().position()), Flat(spot)),
+              friends[1]->pickNextDestDist + 0.3f);
+    EXPECT_LT(Distance(Flat(friends[0]->object().position()), Flat(stay)), 1);
+
+    // Both under orders again: both go, and one of them answers for the pair.
+    friends[0]->CommandNPC();
+    Play(2);
+    FindNamed("NPC Manager")->Get<NPCRegistry>()->MoveFolowingNpcs(position() + Vec3{-6, 0, 4});
+    EXPECT_TRUE(friends[0]->orderedMove && friends[1]->orderedMove);
+    EXPECT_EQ(friends[0]->vocalFx->playing() + friends[1]->vocalFx->playing(), 1);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(KitSoldierTest, ABurstFiresItsCountSpacedByTheFireRateAndStopsWhenTheTargetGoes) {
+    EnterRange(0);
+    Object& shooter = Place({.faction = 1, .position = position() + Vec3{3, -1, 6}});
+    Step(2);
+    AIR& brain = *shooter.Get<AIR>();
+    NPCAttack& gun = *shooter.Get<NPCAttack>();
+    gun.burstShots = 3;
+    gun.randomShots = 0;
+    const auto burst = [&](bool loseTarget) {
+        brain.target = brain.playerTransform;
+        brain.lastVisibleTargetPosition = position();
+        std::vector<float> shots;
+        gun.Fire();
+        shots.push_back(gun.shootStartTime);
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            if (loseTarget) brain.target = nullptr;
+            if (gun.shootStartTime != shots.back()) shots.push_back(gun.shootStartTime);
+        }
+        return shots;
+    };
+    const std::vector<float> shots = burst(false);
+    ASSERT_EQ(shots.size(), 3u);
+    for (size_t shot = 1; shot < shots.size(); ++shot) EXPECT_GE(shots[shot] - shots[shot - 1], gun.fireRate);
+    EXPECT_TRUE(gun.doneShooting);
+    EXPECT_EQ(burst(true).size(), 1u);
+}
+
+TEST_F(KitSoldierTest, AFoeWithHisBackToThePlayerMissesHimUntilHeFiresAndThenShootsHim) {
+    EnterRange(2);  // Before the first wave the range is empty.
+    const Vec3 place = position() + Vec3{-12, -1, 10};
+    const Vec3 away = Flat(place - position());
+    Object& foe = Place({.faction = 2, .position = place, .yaw = ToEuler(LookAlong(away)).y});
+    Play(1.5f);
+    const AIR& brain = *foe.Get<AIR>();
+    EXPECT_EQ(brain.target, brain.playerTransform);
+    EXPECT_TRUE(brain.playerIsBehind);
+    EXPECT_FALSE(brain.targetVisible || brain.heardPlayer);
+
+    HoldFor("Fire", 0.3f);
+    Play(0.4f);
+    EXPECT_TRUE(brain.heardPlayer);
+    EXPECT_TRUE(PlayUntil([&] { return brain.targetVisible; }, 3));
+    hub().invulnerable = false;
+    EXPECT_TRUE(PlayUntil([] { return hub().hitPoints < 100; }, 8));  // His shots reach the player.
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(KitSoldierTest, ThePlayersGunBringsAFoeDownAsARagdoll) {
+    EnterRange(2);
+    Object& foe = Place({.faction = 2, .position = position() + Vec3{0, -1, 7}});
+    const CharacterDamage& body = *foe.Get<CharacterDamage>();
+    for (int frame = 0; frame < 4; ++frame) {
+        hands.Look({0, -0.25f});
+        Step();
+    }
+    for (int burst = 0; burst < 6 && body.hitPoints > 0; ++burst) HoldFor("Fire", 0.4f);
+    EXPECT_LE(body.hitPoints, 0);
+    EXPECT_TRUE(body.ragdollActive);
+    EXPECT_FALSE(foe.Get<AIR>()->enabled());
+    Play(1);
+    EXPECT_LT(foe.GetInTree<LocationDamage>()->object().position().y, 0.6f);  // He lies on the ground.
     EXPECT_TRUE(TakeErrors().empty());
 }
 

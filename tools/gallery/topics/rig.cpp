@@ -166,6 +166,16 @@ Bitmap Waves(Studio& studio) {
     return visit.Finish();
 }
 
+/// The rig's pause menu over the stopped soldier range.
+Bitmap Menu(Studio& studio) {
+    Preferences::WriteInt(Pref::GameType, 0);
+    RangeVisit visit(studio, kChoices[4], kSoldierRangeScene);
+    Input::Post(KeyEvent{Key::F2, true});
+    visit.Play(0.1f);
+    Input::Post(KeyEvent{Key::F2, false});
+    return visit.Play(0.3f).Shoot().Finish();
+}
+
 const Topic kRig([](Catalogue& catalogue) {
     catalogue.Add("rig/range", Overview);
     catalogue.Add("rig/help", Help);
@@ -173,6 +183,7 @@ const Topic kRig([](Catalogue& catalogue) {
     catalogue.Add("rig/fallen", Fallen);
     catalogue.Add("rig/friends", Friends);
     catalogue.Add("rig/waves", Waves);
+    catalogue.Add("rig/menu", Menu);
     for (int slot = 0; slot < kRigSlotCount; ++slot) {
         catalogue.Add("rig/weapon-" + std::to_string(slot),
                       [slot](Studio& studio) { return Weapon(studio, slot); });

@@ -2,6 +2,9 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "game/fpskit/damage/explosive_object.h"
+#include "game/fpskit/npcs/air.h"
+#include "game/fpskit/npcs/npc_spawner.h"
+#include "game/fpskit/npcs/waypoint_group.h"
 #include "game/fpskit/rig/camera_control.h"
 #include "game/fpskit/rig/fps_player.h"
 #include "game/fpskit/world/carriers.h"
@@ -74,6 +77,51 @@ TEST_F(FirstPersonLevel, TheBriefingHidesTheRigsControlsAndHisDeathBeginsTheLeve
     EXPECT_EQ(GameOverAndCompleteHandler::Instance->ending(), GameOverAndCompleteHandler::Ending::None)
         << "no game over";
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(FirstPersonLevel, KitSoldiersStandOrPatrolAndASpawnerWaitsForThePlayerInItsBox) {
+    Load(21, Concat(kRigField, R"(
+        kit_soldiers = [{ at = [[-6, 10], [6, 10]], face = "south" },
+                        { faction = 3, at = [0, 20], patrol = [[0, 20], [10, 20], [10, 30]] }]
+        kit_spawners = [{ at = [0, 30], count = 3, alive = 2, every = 1, when = { at = [0, -26], size = [8, 0, 4] } }]
+    )"));
+    Opening::ToPlay([this] { Step(); });
+    std::vector<Ref<AIR>> soldiers = FindAll<AIR>();
+    ASSERT_EQ(soldiers.size(), 3u);
+    std::ranges::sort(soldiers, {}, [](const Ref<AIR>& brain) { return brain->factionNum; });
+    EXPECT_EQ(soldiers[0]->factionNum, 2) << "hostile unless the file says otherwise";
+    EXPECT_TRUE(soldiers[0]->standWatch);
+    EXPECT_EQ(soldiers[2]->factionNum, 3);
+    ASSERT_TRUE(soldiers[2]->waypointGroup);
+    EXPECT_FALSE(soldiers[2]->standWatch);
+
+    const Ref<NPCSpawner> spawner = FindFirst<NPCSpawner>(Hidden::Include);
+    ASSERT_TRUE(spawner);
+    Play(3);
+    EXPECT_EQ(spawner->spawnedNpcAmt, 0) << "nobody comes before the player walks into the box";
+    hands.Steer({0, 1});
+    ASSERT_TRUE(PlayUntil([&] { return spawner->spawnedNpcAmt > 0; }, 6));
+    hands.Steer({});
+    Play(4);
+    EXPECT_EQ(spawner->spawnedNpcAmt, 2) << "no more than two alive at once";
+    EXPECT_TRUE(spawner->Npcs.front()->huntPlayer) << "spawned soldiers come for the player";
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(FirstPersonLevel, KitSoldiersAreRefusedWithAClearErrorWhereTheyCannotServe) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"area = [[-40, -40], [40, 40]]\nplayer = { at = [0, -30] }\nkit_soldiers = [{ at = [0, 0] }]",
+         "first-person player only"},
+        {Concat(kRigField, "kit_soldiers = [{ at = [0, 0], faction = 4 }]"), "faction"},
+        {Concat(kRigField, "kit_soldiers = [{ at = [0, 0], patrol = [[0, 0]] }]"), "two points"},
+        {Concat(kRigField, "kit_spawners = [{ at = [0, 0] }]"), "count"},
+    };
+    for (const auto& [file, error] : cases) {
+        Load(21, file);
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << file;
+        EXPECT_NE(errors.front().find(error), std::string::npos) << errors.front();
+    }
 }
 
 }  // namespace

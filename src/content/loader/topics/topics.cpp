@@ -16,6 +16,8 @@ constexpr Word<Topic*> kTopics[] = {
     {"ladders", Ladders},
     {"water", Water},
     {"lifts", Lifts},
+    {"kit_soldiers", KitSoldiers},
+    {"kit_spawners", KitSpawners},
     {"reinforcement", Reinforcement},
     {"ally", Ally},
     {"squad", Squads},

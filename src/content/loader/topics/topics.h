@@ -30,6 +30,8 @@ Topic Explosives;
 Topic Ladders;
 Topic Water;
 Topic Lifts;
+Topic KitSoldiers;
+Topic KitSpawners;
 
 /// Builds one kind of player from the [player] table.
 using PlayerKind = LevelPlayer(LevelBuild& level, const Value& entry);

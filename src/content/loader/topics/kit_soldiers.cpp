@@ -1,0 +1,101 @@
+#include "content/rig/kit_soldiers.h"
+
+#include "content/loader/standings.h"
+#include "content/loader/topics/topics.h"
+#include "content/rig/kit_world.h"
+#include "game/fpskit/npcs/npc_spawner.h"
+#include "game/fpskit/npcs/npc_triggers.h"
+#include "game/fpskit/npcs/waypoint_group.h"
+
+namespace bw::Topics {
+namespace {
+
+constexpr float kTriggerHeight = 4;
+constexpr int kMostAtOnce = 12;
+constexpr int kLargestSpawn = 40;
+
+void RequireFirstPerson(const LevelBuild& level, const Value& value) {
+    if (value && !level.player.firstPerson) value.Fail("kit soldiers serve a first-person player only");
+}
+
+int FactionOf(const Value& entry) {
+    return entry["faction"].Whole(1, 3, 2);
+}
+
+/// The entry's `patrol`, a line of points, as a route of the level; none when it is missing.
+Ref<WaypointGroup> ReadPatrol(LevelBuild& level, const Value& entry) {
+    const Value patrol = entry["patrol"];
+    if (!patrol) return nullptr;
+    std::vector<Vec3> points;
+    for (const Value& point : patrol.Items()) {
+        points.push_back(level.Place(point));
+        level.Mark(PlanMark::Kind::Waypoint, point, points.back());
+    }
+    if (points.size() < 2) patrol.Fail("a patrol needs two points and more");
+    WaypointGroup& route = BuildKitRoute("Kit Patrol", points);
+    route.object().SetParent(level.root);
+    PlanMark& line = level.Mark(PlanMark::Kind::Trigger, patrol, points.front());
+    line.label = "patrol";
+    line.line = points;
+    return route;
+}
+
+/// A box that keeps `hidden` out of the level until the player first walks into it.
+void HideUntilEntered(LevelBuild& level, const Value& box, Object& hidden) {
+    const Pose pose = level.PoseOf(box);
+    Vec3 size = box["size"].Point();
+    if (size.y == 0) size.y = kTriggerHeight;
+    if (std::min({size.x, size.y, size.z}) <= 0) box["size"].Fail("\"size\" must be above 0");
+    Object& trigger = Object::Make("Kit Trigger");
+    trigger.Place(pose.position, pose.rotation);
+    trigger.SetParent(level.root);
+    AddVolume(trigger, "Volume", kUp * (size.y / 2), size).Add<MonsterTrigger>().npcsToTrigger = {hidden};
+
+    PlanMark& mark = level.Mark(PlanMark::Kind::Trigger, box, pose.position);
+    for (const Vec3& corner : {Vec3{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}}) {
+        mark.line.push_back(pose.Apply(corner * size / 2.0f));
+    }
+}
+
+}  // namespace
+
+void KitSoldiers(LevelBuild& level, const Value& value) {
+    RequireFirstPerson(level, value);
+    for (const Value& entry : value.Items()) {
+        const Ref<WaypointGroup> route = ReadPatrol(level, entry);
+        for (const Standing& standing : ReadStandings(entry)) {
+            const Vec3 position = level.environment.origin + standing.position;
+            Object& soldier = BuildKitSoldier({.faction = FactionOf(entry),
+                                               .position = position,
+                                               .yaw = standing.yaw,
+                                               .route = route,
+                                               .huntPlayer = entry["hunt"].Flag()});
+            soldier.SetParent(level.root);
+            level.Name(entry, soldier);
+            level.Mark(PlanMark::Kind::Soldier, entry, position, soldier);
+        }
+    }
+}
+
+void KitSpawners(LevelBuild& level, const Value& value) {
+    RequireFirstPerson(level, value);
+    for (const Value& entry : value.Items()) {
+        const Pose pose = level.PoseOf(entry);
+        Object& holder = Object::Make("Kit Spawner");
+        holder.Place(pose.position, pose.rotation);
+        holder.SetParent(level.root);
+        auto& spawner = holder.Add<NPCSpawner>();
+        spawner.NPCTemplate = KitSoldierTemplate(FactionOf(entry));
+        spawner.unlimitedSpawning = false;
+        spawner.NpcsToSpawn = entry["count"].Whole(1, kLargestSpawn);
+        spawner.maxActiveNpcs = entry["alive"].Whole(1, kMostAtOnce, std::min(3, spawner.NpcsToSpawn));
+        spawner.spawnDelay = entry["every"].Positive(4);
+        spawner.huntPlayer = entry["hunt"] ? entry["hunt"].Flag() : true;
+        spawner.waypointGroup = ReadPatrol(level, entry);
+        level.Name(entry, holder);
+        level.Mark(PlanMark::Kind::Spawn, entry, pose.position).label = "kit spawner";
+        if (const Value box = entry["when"]) HideUntilEntered(level, box, holder);
+    }
+}
+
+}  // namespace bw::Topics

@@ -16,6 +16,7 @@ constexpr Color kWalnut = Gunsmith::kWalnut, kResin = Gunsmith::kResin;
 
 /// Of the front sight above the bore, in centimetres.
 constexpr float kRevolverSights = 3.5f, kTrenchGunSights = 3.5f, kLauncherSights = 8.5f, kRotarySights = 5;
+constexpr float kCrossbowSights = 3, kCrossbowTrackEnd = 50;
 constexpr float kRotaryBarrelFrom = 17, kRotaryBarrelTo = 66;
 
 /// A six-shot revolver; `heavy` gives the longer, larger one.
@@ -83,18 +84,34 @@ void DrawRotaryGun(Gunsmith& gun) {
     gun.Port({6, 4}, 4.2f);
 }
 
+/// A crossbow with a steel prod across its front and a track for the bolt on top.
+void DrawCrossbow(Gunsmith& gun) {
+    const float bore = kLongGunBore;
+    gun.FullStock(kWalnut, 34);
+    gun.Block(kWalnut.Shaded(0.85f), {6, 50}, {bore - 1.8f, bore}, 2.4f);
+    gun.Block(kDark, {6, 50}, {bore - 0.2f, bore}, 0.6f);
+    gun.Block(kWorn, {7, 11}, {bore, bore + 1.6f}, 3);
+    gun.Block(kDark, {44, 48}, {bore - 2.4f, bore - 0.4f}, 5);
+    gun.Block(kBlued, {45, 47.5f}, {bore - 2.6f, bore - 0.6f}, 46);
+    gun.Block(Palette::kLinen.Shaded(0.8f), {43.6f, 44}, {bore - 1.5f, bore - 1.2f}, 44);
+    gun.Block(kDark, {50, 52}, {bore - 6, bore - 0.5f}, 1.2f);
+    gun.Block(kDark, {50, 51}, {bore - 6.5f, bore - 5.5f}, 7);
+    gun.Sights(9, 47, kCrossbowSights);
+}
+
 struct Design {
     Hold hold;
     float bore;
     void (*draw)(Gunsmith&);
 };
 
-const std::array<Design, 5> kDesigns{{
+const std::array<Design, 6> kDesigns{{
     {Hold::Pistol, kPistolBore, [](Gunsmith& gun) { DrawRevolver(gun, false); }},
     {Hold::Pistol, kPistolBore, [](Gunsmith& gun) { DrawRevolver(gun, true); }},
     {Hold::LongGun, kLongGunBore, DrawTrenchGun},
     {Hold::LongGun, kLongGunBore, DrawRevolvingLauncher},
     {Hold::LongGun, kLongGunBore, DrawRotaryGun},
+    {Hold::LongGun, kLongGunBore, DrawCrossbow},
 }};
 
 }  // namespace
@@ -108,6 +125,7 @@ const GunModel& ModelOf(RigGun gun) {
         design.draw(smith);
         Vec3 muzzle = smith.muzzle();
         if (gun == RigGun::RotaryGun) muzzle.z = kRotaryBarrelTo * Gunsmith::kCentimetre;
+        if (gun == RigGun::Crossbow) muzzle.z = kCrossbowTrackEnd * Gunsmith::kCentimetre;
         models[index] = GunModel{"",
                                  "",
                                  design.hold,

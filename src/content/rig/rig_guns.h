@@ -5,9 +5,10 @@
 namespace bw {
 
 /// The rig's guns that the shop does not sell.
-enum class RigGun { Revolver, HeavyRevolver, TrenchGun, RevolvingLauncher, RotaryGun };
+enum class RigGun { Revolver, HeavyRevolver, TrenchGun, RevolvingLauncher, RotaryGun, Crossbow };
 
-/// Built on first use. The rotary gun comes without its barrels, which turn on their own node.
+/// Built on first use. The rotary gun comes without its barrels, which turn on their own node. The
+/// crossbow's muzzle is the front of its track.
 const GunModel& ModelOf(RigGun gun);
 
 // In metres, each along +z.

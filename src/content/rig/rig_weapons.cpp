@@ -31,7 +31,7 @@
 namespace bw {
 namespace {
 
-enum class Trigger { Semi, Auto, Burst, Selectable, BurstAndAuto, Thrown };
+enum class Trigger { Semi, Auto, Burst, Selectable, BurstAndAuto, Thrown, Pulled };
 enum class Loading { Magazine, RoundByRound, None };
 
 /// The rounds and pace of a weapon that the shop does not sell.
@@ -72,7 +72,7 @@ const SlotSpec kSlots[kRigSlotCount] = {
     {"Scoped Bolt Rifle", Gun::ScopedBoltRifle, Trigger::Semi, Loading::RoundByRound, 0.002f, 6},
     {WeaponName::TwinPistols, Gun::ServicePistol, Trigger::Semi, Loading::Magazine, 0.014f, 3.5f,
      Stock{14, 84, 0.16f, 24, 2}},
-    {"Marksman Rifle", Gun::MarksmanRifle, Trigger::Semi, Loading::Magazine, 0.004f, 4},
+    {"Crossbow", RigGun::Crossbow, Trigger::Pulled, Loading::None, 0.002f, 1, Stock{1, 20, 1, 0, 0}},
     {WeaponName::GrenadeLauncher, RigGun::RevolvingLauncher, Trigger::Semi, Loading::Magazine, 0.004f, 5,
      Stock{6, 12, 0.8f, 0, 0.3f}},
     {WeaponName::RocketLauncher, Gun::RocketLauncher, Trigger::Semi, Loading::Magazine, 0.002f, 6,
@@ -86,6 +86,9 @@ constexpr float kEyeRelief = 0.16f;
 /// Between the two guns of a pair.
 constexpr float kTwinSpacing = 0.2f;
 constexpr int kShotgunPellets = 8;
+/// A bolt leaves at 15 m/s undrawn and 55 m/s drawn full, which takes a second and a half.
+constexpr float kBoltMass = 0.1f, kFullDrawImpulse = 4, kFullDrawSeconds = 1.5f;
+constexpr float kLooseSeconds = 0.15f;  ///< From letting go to the bolt's leaving.
 constexpr float kShotgunReach = 40;
 
 // The layers that a shot passes: the arms and weapons, the player, casings and the lean collider.
@@ -138,7 +141,8 @@ Object& AddModel(Object& parent, std::string name, MeshPtr mesh, Vec3 place = {}
 }
 
 void SetTrigger(WeaponBehavior& weapon, Trigger trigger) {
-    weapon.semiAuto = trigger == Trigger::Semi || trigger == Trigger::Thrown;
+    weapon.semiAuto = trigger == Trigger::Semi || trigger == Trigger::Thrown || trigger == Trigger::Pulled;
+    weapon.fireOnRelease = trigger == Trigger::Pulled;
     weapon.burstFire = trigger == Trigger::Burst;
     weapon.fireModeSelectable = trigger == Trigger::Selectable || trigger == Trigger::BurstAndAuto;
     weapon.burstAndAuto = trigger == Trigger::BurstAndAuto;
@@ -159,6 +163,7 @@ void SetStock(WeaponBehavior& weapon, const SlotSpec& spec) {
     weapon.maxAmmo = stock.carried * 2;
     weapon.AmmoToRefil = stock.carried;
     weapon.bulletsToReload = spec.loading == Loading::RoundByRound ? 1 : stock.magazine;
+    weapon.doReload = spec.loading != Loading::None;  // Each shot is then taken from what is carried.
     weapon.fireRate = stock.shotSeconds;
     weapon.damage = static_cast<int>(stock.damage);
     weapon.reloadTime = stock.reloadSeconds;
@@ -188,6 +193,10 @@ void SetSounds(WeaponBehavior& weapon, const SlotSpec& spec) {
             case RigGun::TrenchGun: heard = {Gun::ScopedBoltRifle, Gun::ScopedBoltRifle}; break;
             case RigGun::RevolvingLauncher: heard = {Gun::RocketLauncher, Gun::BattleRifle}; break;
             case RigGun::RotaryGun: heard = {Gun::MachineGun, Gun::MachineGun}; break;
+            case RigGun::Crossbow:
+                weapon.fireSnd = Sounds::Get(Sfx::ArrowRelease);
+                weapon.pullSnd = Sounds::Get(Sfx::Lever);
+                return;
         }
     }
     weapon.fireSnd = Sounds::Shot(heard.shot);
@@ -205,24 +214,25 @@ void AimLike(WeaponBehavior& weapon, bool pistol) {
     weapon.PistolSprintAnim = pistol;
 }
 
-Object& AddMuzzle(WeaponBehavior& weapon, Object& parent, Vec3 place, bool pistol) {
+Object& AddMuzzle(WeaponBehavior& weapon, Object& parent, Vec3 place, bool pistol, bool flashes = true) {
     Object& muzzle = parent.AddChild("Muzzle", place);
+    weapon.shotOrigin = muzzle;
+    if (!flashes) return muzzle;
     muzzle.Add<Model>(MuzzleFlashMesh(pistol ? 0.7f : 1), Glowing()).castsShadow = false;
     weapon.muzzleFlash = muzzle;
-    weapon.shotOrigin = muzzle;
     return muzzle;
 }
 
 /// The gun in the right fist with its sights on the node's axis, and both hands on it.
-Object& AddGun(WeaponBehavior& weapon, Object& action, const GunModel& model) {
+Object& AddGun(WeaponBehavior& weapon, Object& action, const GunModel& model, bool flashes) {
     const bool pistol = model.hold == Hold::Pistol;
     const float relief = pistol ? kEyeRelief + 0.16f : kEyeRelief + 0.24f;
     Object& gun = AddModel(action, "Gun", model.mesh, {0, -(model.muzzle.y + model.sightsAboveBore), relief});
     AddModel(gun, "Arms", ArmsMesh(model.leftGrip, pistol));
     action.AddChild("Magazine");
-    AddMuzzle(weapon, gun, model.muzzle, pistol);
+    AddMuzzle(weapon, gun, model.muzzle, pistol, flashes);
     weapon.shellEjectPosition = gun.AddChild("Ejection", model.ejectionPort);
-    weapon.spawnShell = true;
+    weapon.spawnShell = flashes;
     weapon.shellRBPoolIndex = RigPool::Casings;
     AimLike(weapon, pistol);
     return gun;
@@ -284,6 +294,17 @@ void FitNamedParts(WeaponBehavior& weapon, std::string_view name, Object& gun, c
     }
 }
 
+/// Drawn while the trigger is held and loosed when it is let go, the longer drawn the harder, with a bolt
+/// from the pool.
+void DrawnLikeABow(WeaponBehavior& weapon) {
+    weapon.projectilePoolIndex = RigPool::Arrows;
+    weapon.pullProjectileForce = true;
+    weapon.projectileForce = kFullDrawImpulse;
+    weapon.maxHoldTime = kFullDrawSeconds;
+    weapon.releaseTime = kLooseSeconds;
+    weapon.useTracers = false;
+}
+
 void AddGrenade(WeaponBehavior& weapon, Object& action) {
     // Held low in the right fist, the left hand out of the way.
     Object& hand = AddModel(action, "Arms", ArmsMesh(std::nullopt, true), {0.12f, -0.15f, 0.32f});
@@ -314,7 +335,9 @@ void AddGunOf(WeaponBehavior& weapon, const SlotSpec& spec, Object& action) {
     weapon.verticalWeapon = model.hold != Hold::Pistol;
     if (spec.name == WeaponName::TwinPistols) return AddTwinGuns(weapon, action, model);
 
-    Object& gun = AddGun(weapon, action, model);
+    const bool pulled = spec.trigger == Trigger::Pulled;
+    Object& gun = AddGun(weapon, action, model, !pulled);
+    if (pulled) return DrawnLikeABow(weapon);
     FitNamedParts(weapon, spec.name, gun, model);
 }
 
@@ -378,8 +401,11 @@ Object& BuildArrow() {
     auto& flight = arrow.Add<ArrowObject>();
     flight.rayMask = kBulletMask;
     arrow.Add<BoxShape>(flight.initialColSize).SetTrigger(true);
-    arrow.Add<RigidBody>(0.06f).interpolate = true;
-    arrow.Add<AmmoPickup>().SetEnabled(false);
+    arrow.Add<RigidBody>(kBoltMass).interpolate = true;
+    auto& pickup = arrow.Add<AmmoPickup>();
+    pickup.objectPoolIndex = RigPool::Arrows;
+    pickup.pickupSound = Sounds::Get(Sfx::AmmoPickup);
+    pickup.SetEnabled(false);
     return arrow;
 }
 

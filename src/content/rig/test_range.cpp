@@ -24,7 +24,7 @@ namespace bw {
 namespace {
 
 constexpr float kUsualSensitivity = 0.85f;
-constexpr int kRifleSlot = 13;
+constexpr int kCrossbowSlot = 13;
 
 const SceneryPlacing kScenery[] = {
     {"ground", {}, 0, {{120, 0, 150}}},
@@ -124,8 +124,8 @@ void PlacePickups() {
     PlacePickup<HealthPickup>("Medical Kit", Range::kHealth, SupplyBox(Palette::kLinen, Palette::kSignalRed));
     PlacePickup<AmmoPickup>("Ammunition Box", Range::kAmmunition,
                             SupplyBox(Palette::kOlive, Palette::kBrass));
-    PlacePickup<WeaponPickup>("Rifle Case", Range::kRifle, SupplyBox(Palette::kWalnut, Palette::kSteel))
-        .weaponNumber = kRifleSlot;
+    PlacePickup<WeaponPickup>("Crossbow Case", Range::kRifle, SupplyBox(Palette::kWalnut, Palette::kSteel))
+        .weaponNumber = kCrossbowSlot;
 }
 
 }  // namespace

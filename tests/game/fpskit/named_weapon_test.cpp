@@ -2,6 +2,7 @@
 
 #include "content/rig/rig_weapons.h"
 #include "engine/animation/animation_controller.h"
+#include "game/fpskit/pickups/pickups.h"
 #include "game/fpskit/weapons/arrow_object.h"
 #include "game/fpskit/weapons/ironsights.h"
 #include "game/fpskit/weapons/weapon_names.h"
@@ -171,19 +172,38 @@ TEST_F(NamedWeaponTest, ACutShortReloadStopsLoading) {
     EXPECT_FALSE(weapon().IsScheduled(&WeaponBehavior::ReloadSound));
 }
 
+TEST_F(NamedWeaponTest, TheCrossbowLoosesWhenLetGoAsHardAsItWasDrawnAndItsBoltSticks) {
+    TakePrimary(10, "Crossbow");
+    const int bolts = weapon().ammo;
+    ASSERT_TRUE(hands.Hold("Fire"));
+    Play(0.75f);
+    EXPECT_NEAR(weapon().fireHoldMult, 0.5f, 0.05f);
+    EXPECT_EQ(weapon().ammo, bolts);
+    hands.Release();
+    EXPECT_TRUE(PlayUntil([&] { return weapon().ammo == bolts - 1; }, 0.5f));
+    const Ref<ArrowObject> bolt = weapon().projectile->Get<ArrowObject>();
+    ASSERT_TRUE(bolt);
+    EXPECT_NEAR(bolt->velFactor, 0.5f, 0.05f);
+    EXPECT_NEAR(bolt->damageAddAmt, bolt->damageAdd * 0.5f, 1);
+    EXPECT_TRUE(PlayUntil([&] { return bolt->hit; }, 3));
+    EXPECT_TRUE(bolt->Get<AmmoPickup>()->enabled());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 // A bolt launched without any force of its own took 0 / 0 for its speed.
 TEST_F(NamedWeaponTest, ABoltLaunchedWithoutForceTakesThePullForItsSpeed) {
-    TakePrimary(11, WeaponName::GrenadeLauncher);
-    weapon().projectilePoolIndex = RigPool::Arrows;
+    TakePrimary(10, "Crossbow");
     weapon().projectileForce = 0;
-    HoldFor("Fire", 0.1f);
+    weapon().pullProjectileForce = false;
+    HoldFor("Fire", 2);
+    EXPECT_TRUE(PlayUntil([] { return static_cast<bool>(weapon().projectile); }, 0.5f));
     ASSERT_TRUE(weapon().projectile);
-    const Ref<ArrowObject> arrow = weapon().projectile->Get<ArrowObject>();
-    ASSERT_TRUE(arrow);
-    EXPECT_EQ(arrow->velFactor, 0);
-    EXPECT_EQ(arrow->damageAddAmt, 0);
+    const Ref<ArrowObject> bolt = weapon().projectile->Get<ArrowObject>();
+    ASSERT_TRUE(bolt);
+    EXPECT_EQ(bolt->velFactor, 1);
+    EXPECT_EQ(bolt->damageAddAmt, bolt->damageAdd);
     Play(1);
-    EXPECT_TRUE(std::isfinite(arrow->object().position().y));
+    EXPECT_TRUE(std::isfinite(bolt->object().position().y));
     EXPECT_TRUE(TakeErrors().empty());
 }
 

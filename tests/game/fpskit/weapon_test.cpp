@@ -16,11 +16,13 @@ class KitWeaponTest : public RigTest {
 protected:
     void SetUp() override {}
 
+    /// Rounds in hand, loaded or not.
+    static int Rounds() { return weapon().bulletsLeft * weapon().doReload + weapon().ammo; }
     /// Rounds fired while the trigger is held this long.
     int ShotsIn(float seconds) {
-        const int before = weapon().bulletsLeft;
+        const int before = Rounds();
         HoldFor("Fire", seconds);
-        return before - weapon().bulletsLeft;
+        return before - Rounds();
     }
     void Reload() {
         Tap("Reload");
@@ -92,8 +94,10 @@ TEST_F(KitWeaponTest, EveryGunFiresAndReloads) {
             Play(1.5f);
         }
         SCOPED_TRACE(testing::Message() << "slot " << inventory().currentWeapon);
-        EXPECT_GE(ShotsIn(0.5f), 1);
-        Play(1);
+        const int rounds = Rounds();
+        HoldFor("Fire", 0.5f);
+        Play(1);  // A bow looses only once it is let go.
+        EXPECT_LT(Rounds(), rounds);
         Reload();
         EXPECT_TRUE(PlayUntil([] { return !hub().IronsightsComponent->reloading; }, 4));
         EXPECT_TRUE(TakeErrors().empty());
@@ -245,7 +249,7 @@ TEST_F(KitWeaponTest, AWeaponCaseIsTakenWithTheButtonAndTheWeaponComesToHand) {
     Play(1.5f);
     EXPECT_TRUE(inventory().slot(13).haveWeapon);
     EXPECT_EQ(inventory().currentWeapon, 13);
-    EXPECT_FALSE(FindNamed("Rifle Case"));
+    EXPECT_FALSE(FindNamed("Crossbow Case"));
 }
 
 TEST_F(KitWeaponTest, TheGamesMachineGunTurnsOnTheRigWithoutItsOwnPlayer) {

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shapes.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/common/layers.h"
 #include "game/level/game_over_and_complete_handler.h"
@@ -183,6 +184,46 @@ TEST_F(PlayerTank, RammingATankPartThatNoLiveTankOwnsLoosensItAndItGoesFiveSecon
     ASSERT_TRUE(part);
     EXPECT_FALSE(body->kinematic());
     EXPECT_TRUE(PlayUntil([&] { return !part; }, 5.1f));
+}
+
+TEST_F(PlayerTank, FiresFromTheGunsightWhileAimingAndNotAgainTillTheGaugeEmptiesAfterItsReload) {
+    Begin();
+    const FireScript& cannon = *FireScript::Instance;
+    const Image& gauge = *CooldownImage::Instance->cooldownimage;
+    ASSERT_TRUE(PlayUntil([&] { return gauge.fill() == 0 && !cannon.coolingdown; }, 5));
+    TankButtonHandler& buttons = *TankButtonHandler::Instance;
+    const AimButtonInfo& aim = buttons.aimButtoninfo;
+    const Camera& sight = *aim.CameraObj->Get<Camera>();
+    buttons.AimButton();
+    EXPECT_TRUE(aim.Aim && aim.AimImage->active() && !aim.Cursor->active());
+    EXPECT_EQ(sight.fieldOfView, aim.AimFOV);
+
+    const auto shells = [] {
+        std::vector<Ref<Object>> found;
+        for (Object* root : RootObjects()) {
+            if (root->name() == "Shell") found.emplace_back(*root);
+        }
+        return found;
+    };
+    buttons.FireButton();
+    Step();
+    const float fired = Clock::Now();
+    ASSERT_EQ(shells().size(), 1u);
+    EXPECT_LT(Angle(shells()[0]->forward(), aim.CameraObj->forward()), 0.5f);  // Along the sight's line.
+    EXPECT_LT(Distance(shells()[0]->position(), aim.CameraObj->position()), 0.01f);
+    EXPECT_TRUE(cannon.coolingdown);
+
+    Step(3);
+    buttons.FireButton();  // The gauge is filling.
+    EXPECT_FALSE(cannon.Fire);
+    EXPECT_TRUE(PlayUntil([&] { return !cannon.coolingdown; }, 3));
+    EXPECT_NEAR(Clock::Now() - fired, 2.5f, 0.1f);  // The reload.
+    Step();
+    EXPECT_EQ(gauge.fill(), 0);
+
+    buttons.AimButton();
+    EXPECT_TRUE(!aim.Aim && !aim.AimImage->active() && aim.Cursor->active());
+    EXPECT_EQ(sight.fieldOfView, aim.DefaultFOV);
 }
 
 TEST_F(PlayerTank, TwoEnemyShellsOnItsHullEndTheLevel) {

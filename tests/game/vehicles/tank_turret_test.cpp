@@ -1,6 +1,7 @@
 #include "game/vehicles/tanks/tank_turret.h"
 
 #include "engine/audio/sound_source.h"
+#include "game/vehicles/pellam_camera.h"
 #include "game/vehicles/tanks/audio_handling_script.h"
 #include "support/world_test.h"
 
@@ -75,6 +76,32 @@ TEST_F(TankTurrets, StopAtTheirLimitsOrTurnRoundWithoutThem) {
     EXPECT_NEAR(Pitch(free), 15, 1e-3f);
     for (int i = 0; i < 40; ++i) free.Elevate(-1);
     EXPECT_NEAR(Pitch(free), -5, 1e-3f);
+}
+
+using TankOrbit = WorldTest;
+
+TEST_F(TankOrbit, StartsFromItsAnglesCrosswiseAndCirclesTheWonTankADegreeAFrame) {
+    Ref<PellamCamera> orbit;
+    Ref<Object> tank;
+    Assemble([&] {
+        tank = Object::Make("Tank");
+        tank->SetPosition({10, 0, 5});
+        Object& camera = Object::Make("Orbit");
+        camera.SetLocalEuler({10, 30, 0});
+        orbit = camera.Add<PellamCamera>();
+        orbit->tank = tank;
+    });
+    EXPECT_NEAR(orbit->x, 10, 1e-3f);  // Yaw from the pitch, and pitch from the yaw.
+    EXPECT_NEAR(orbit->y, 30, 1e-3f);
+    frameTime = 1.0f / 30;
+    orbit->Destroyed = true;
+    Play(1);
+    EXPECT_NEAR(orbit->x, 40, 1e-3f);
+    const Quat turn = FromEuler(30, 40, 0);
+    EXPECT_TRUE(Near(orbit->object().position(), tank->position() + turn * Vec3{0, 3.5f, -15}));
+
+    for (const auto& [angle, clamped] : {std::pair{-400.0f, -20.0f}, {370, 10}, {-30, -20}, {50, 40}})
+        EXPECT_EQ(PellamCamera::ClampAngle(angle, -20, 40), clamped) << angle;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "pilot/vehicles/tank_commander.h"
 
 #include "content/missions/objectives/chain_helpers.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/image.h"
 #include "game/common/layers.h"
 #include "game/level/objectives/model_destroy.h"
+#include "game/level/objectives/point_collision.h"
 #include "game/vehicles/pellam_camera.h"
 #include "game/vehicles/tanks/cannon.h"
 #include "game/vehicles/tanks/tank_controller.h"
@@ -58,6 +60,14 @@ Ref<Object> DepotInTurn() {
     return nullptr;
 }
 
+/// The point of the chain that he must drive into, once it shows.
+Ref<Object> PointToReach() {
+    for (const Ref<PointCollision>& point : FindAll<PointCollision>()) {
+        if (point->object().activeInScene() && point->Get<Collider>()) return point->object();
+    }
+    return nullptr;
+}
+
 /// Drags the orbit so that the middle of the view falls on `point`. The view's ray passes through the point
 /// its height above the tank, whatever the angles.
 void AimAt(Hands& hands, Vec3 point) {
@@ -77,14 +87,39 @@ bool BarrelOn(const Object& enemy) {
     return hit && hit->object->IsWithin(enemy);
 }
 
-/// Whether nothing stands between the turret and the enemy's hull.
-bool Sighted(const Object& enemy) {
+/// A point of the enemy that the gunner can see from the turret: its hull, its turret or either end. A
+/// wall with gaps may hide the middle of a tank whose gun has him in sight.
+std::optional<Vec3> SightOn(const Object& enemy) {
     const Vec3 eye = Tank().position() + kUp * kEyeHeight;
-    const Vec3 hull = enemy.position() + kUp * 1.4f;
-    const auto hit =
-        Physics::CastRay({eye, hull - eye}, Distance(eye, hull) + 2,
-                         LayerMask::AllBut({Layer::Sensor, Layer::PlayerSide, Layer::PlayerModel}));
-    return !hit || hit->object->IsWithin(enemy);
+    const Vec3 across = Normalized(Cross(kUp, Flat(enemy.position() - eye)));
+    for (const Vec3& offset :
+         {kUp * 1.4f, kUp * 2.2f, kUp * 1.2f + across * 1.4f, kUp * 1.2f - across * 1.4f}) {
+        const Vec3 point = enemy.position() + offset;
+        const auto hit =
+            Physics::CastRay({eye, point - eye}, Distance(eye, point) + 2,
+                             LayerMask::AllBut({Layer::Sensor, Layer::PlayerSide, Layer::PlayerModel}));
+        if (!hit || hit->object->IsWithin(enemy)) return point;
+    }
+    return std::nullopt;
+}
+
+/// Whether the hull can drive straight on toward `goal` for a while without meeting anything. The way over
+/// the navigation mesh is a walker's, and hugs corners that a tank cannot take.
+bool ClearRun(Vec3 goal) {
+    constexpr float kLookAhead = 30;
+    constexpr float kHalfWidth = 1.8f;
+    const Vec3 way = Flat(goal - Tank().position());
+    const float length = std::min(Length(way), kLookAhead);
+    const Vec3 across = Normalized(Cross(kUp, way)) * kHalfWidth;
+    // Low enough for sandbags and high enough for the body of a wagon above its wheels.
+    for (const float height : {0.7f, 1.6f}) {
+        for (const Vec3& side : {Vec3{}, across, -across}) {
+            if (Physics::CastRay({Tank().position() + kUp * height + side, way}, length,
+                                 LayerMask::AllBut({Layer::Sensor, Layer::PlayerSide, Layer::PlayerModel})))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool Loaded() {
@@ -98,20 +133,27 @@ bool TankCommander::Play(Hands& hands) {
     Ref<Object> enemy = NearestEnemy();
     const bool fights = static_cast<bool>(enemy);
     if (!enemy) enemy = DepotInTurn();
-    if (!enemy) return true;
+    if (!enemy) {
+        if (const Ref<Object> point = PointToReach()) {
+            AimAt(hands, point->position() + kUp * 1.4f);
+            Drive(hands, point->position(), false);
+        }
+        return true;
+    }
 
-    const Vec3 target = enemy->position() + kUp * 1.4f;
-    AimAt(hands, target);
+    const std::optional<Vec3> seen = SightOn(*enemy);
+    AimAt(hands, seen.value_or(enemy->position() + kUp * 1.4f));
     const float range = Distance(Flat(enemy->position()), Flat(Tank().position()));
-    const bool sighted = Sighted(*enemy);
-    if (fights && sighted && range < kKeepOff) {
+    // A gun that a wreck or a wall in front of it blocks drives on, however near, until it bears.
+    const bool bears = seen && BarrelOn(*enemy);
+    if (fights && bears && range < kKeepOff) {
         Drive(hands, enemy->position(), true);
-    } else if (!sighted || range > (fights ? kCloseIn : kDepotRange) || !BarrelOn(*enemy)) {
+    } else if (!bears || range > (fights ? kCloseIn : kDepotRange)) {
         Drive(hands, enemy->position(), false);
     } else {
         anchoredAt_ = Clock::Now();  // Holding still on purpose.
     }
-    if (Loaded() && BarrelOn(*enemy)) hands.Tap("Fire");
+    if (Loaded() && bears) hands.Tap("Fire");
     return true;
 }
 
@@ -124,7 +166,7 @@ void TankCommander::Drive(Hands& hands, Vec3 goal, bool backOff) {
     }
     if (Clock::Now() < unstickUntil_) return hands.Steer({kUnstickTurn, unstickPush_});
     const Object& view = PellamCamera::Instance->object();
-    const Vec3 next = backOff ? goal : wayfinder_.NextPoint(Tank().position(), goal);
+    const Vec3 next = backOff || ClearRun(goal) ? goal : wayfinder_.NextPoint(Tank().position(), goal);
     const Vec3 way = Inverse(LookAlong(Flat(view.forward()))) * Normalized(Flat(next - Tank().position()));
     Vec2 stick = backOff ? Vec2{kThumbDrift, -1} : Vec2{way.x, way.z};
     if (std::abs(stick.x) < kThumbDrift) stick.x = kThumbDrift;

@@ -147,14 +147,16 @@ Bitmap Fallen(Studio& studio) {
     return visit.Finish();
 }
 
-/// The friends beside the player's start, in story mode, seen through the rig's own camera and from aside.
+/// The friends beside the player's start in story mode, and the foe who patrols the far end.
 Bitmap Friends(Studio& studio) {
     RangeVisit visit = VisitSoldiers(studio, 0);
     visit.Play(1);
     const Vec3 at = SoldierRange::kFriends + kUp * 1.2f;
     studio.Look(at + Vec3{5, 0.6f, 4}, at, 50);
     studio.camera().SetEnabled(true);
-    return visit.Shoot().Finish();
+    visit.Shoot().Play(2);
+    LookAtSoldier(studio, visit, 2, true, {-4, 0.4f, -2});  // The patrol at the far end, walking.
+    return visit.Finish();
 }
 
 /// A wave of hunters coming for the player, with the wave texts.
@@ -163,6 +165,8 @@ Bitmap Waves(Studio& studio) {
     RangeVisit visit(studio, kChoices[4], kSoldierRangeScene);
     FPSPlayer::Instance->invulnerable = true;
     visit.Shoot().Play(13).Shoot().Play(12).Shoot();
+    for (const char* canvas : {"RigHud", "RigControls"}) FindNamed(canvas)->SetActive(false);
+    LookAtSoldier(studio, visit, 2, true, {2.5f, 0.4f, -3.5f});
     return visit.Finish();
 }
 

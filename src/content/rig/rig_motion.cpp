@@ -153,7 +153,9 @@ GraphPtr WeaponCarryGraph() {
     layer.FromAny("Sprint", {Triggered("SprintBack")}, 0);
     layer.FromAny("Sprint", {Triggered("Sprinting")}, 0.1f);
     layer.FromAny("SprintEnd", {Triggered("SprintingReverse")}, 0.05f);
-    layer.FromAny("Idle", {Triggered("IdleForward")}, 0);
+    // Also from rest itself, or the trigger that puts the first weapon at rest would wait there and send
+    // the first sprint or switch straight back.
+    layer.FromAny({.to = "Idle", .when = {Triggered("IdleForward")}, .fade = 0, .eager = true});
     return graph.Share();
 }
 

@@ -1,5 +1,6 @@
 #include "rig_test.h"
 
+#include "engine/animation/animation_controller.h"
 #include "engine/audio/sound_source.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
@@ -21,6 +22,7 @@ TEST_F(RigTest, TheRangeStartsWithTheRigArmedAndStanding) {
 TEST_F(RigTest, ForwardSprintsUntilBreathRunsOutAndOtherWaysWalk) {
     EXPECT_NEAR(SpeedWith({0, 1}), 9, 0.5f);
     EXPECT_TRUE(walker().sprintActive);
+    EXPECT_EQ(weapon().AnimatorComponent->StateName(), "Sprint");  // The weapon is carried low.
     EXPECT_TRUE(PlayUntil([] { return walker().staminaDepleted; }, 5));
     EXPECT_NEAR(SpeedWith({0, 1}), 4, 0.4f);
     Play(3);  // He gets his breath back once he has been walking for a while.

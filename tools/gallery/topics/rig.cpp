@@ -1,4 +1,5 @@
-// The first-person rig on its test range: the range, and each weapon at rest, aimed and reloading.
+// The first-person rig on its test range: the range, and each weapon at rest, aimed, reloading and carried at
+// a run.
 
 #include "content/rig/rig_weapons.h"
 #include "content/rig/soldier_range.h"
@@ -61,6 +62,12 @@ public:
         hands_.Release();
         return Play(0.1f);
     }
+    RangeVisit& Run(float seconds) {
+        hands_.Steer({0, 1});
+        Play(seconds);
+        hands_.Steer({});
+        return *this;
+    }
     RangeVisit& Shoot() {
         pictures_.push_back(studio_.Shoot());
         return *this;
@@ -79,7 +86,7 @@ Bitmap Weapon(Studio& studio, int slot) {
         return visit.Tap("Grenade").Play(0.6f).Shoot().Play(0.6f).Shoot().Play(0.3f).Shoot().Finish();
     visit.Shoot().Tap("Zoom").Play(1).Shoot().Tap("Zoom").Play(0.8f);
     visit.Hold("Fire", 0.3f).Play(1).Tap("Reload").Play(0.5f).Shoot();
-    return visit.Finish();
+    return visit.Play(4).Run(1.2f).Shoot().Finish();
 }
 
 /// The readouts, and the list of keys that F1 opens.

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "game/common/tags.h"
 #include "game/fpskit/menu/main_menu.h"
+#include "game/fpskit/npcs/npc_attack.h"
 #include "game/fpskit/npcs/npc_registry.h"
 #include "game/fpskit/rig/cam_and_weap_anims.h"
 #include "game/fpskit/rig/camera_control.h"
@@ -62,6 +63,7 @@ Object& BuildPlayer(Object& root, Vec3 feet, float yaw) {
     Object& lean = player.AddChild("Lean");
     lean.SetLayer(KitLayer::Lean);
     lean.Add<CapsuleShape>(kRadius * 0.6f, 1.5f, kUp * 0.5f).SetEnabled(false);
+    lean.Add<LeanColliderDamage>();  // Soldiers' hits on the leaning head reach the player.
 
     player.Add<InputControl>();
     auto& hub = player.Add<FPSPlayer>();

@@ -14,6 +14,7 @@
 #include "engine/navigation/path_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/shapes.h"
 #include "engine/render/model.h"
 #include "game/common/tags.h"
 #include "game/fpskit/damage/character_damage.h"
@@ -22,6 +23,7 @@
 #include "game/fpskit/npcs/air.h"
 #include "game/fpskit/npcs/npc_attack.h"
 #include "game/fpskit/npcs/waypoint_group.h"
+#include "game/fpskit/pickups/pickups.h"
 #include "game/fpskit/rig/kit_layers.h"
 
 namespace bw {
@@ -34,20 +36,24 @@ constexpr float kBodyStays = 20;
 constexpr float kHeadMultiplier = 3, kLimbMultiplier = 0.7f;
 constexpr int kHeadLimb = 2;  ///< Hips, chest, skull come first.
 constexpr int kTrunkLimbs = 3;
+constexpr float kGunStays = 30;
+const Vec3 kDroppedGunBox{0.07f, 0.16f, 0.8f};
+constexpr float kDroppedGunKilograms = 4;
 constexpr float kFlashSize = 2.4f;  ///< Larger than the rig's own, to be seen across a field.
 
 struct Faction {
     Look look;
     Gun gun;
+    int rigSlot;  ///< The rig's slot that fires the same gun, which his dropped one gives.
     float damage;
     int burstShots, randomShots;
     float fireRate;
 };
 /// By faction number, from 1.
 constexpr std::array kFactions{
-    Faction{Look::Ally, Gun::BattleRifle, 14, 0, 0, 0.097f},
-    Faction{Look::Rifleman, Gun::FoldingSubmachineGun, 8, 3, 2, 0.1f},
-    Faction{Look::Officer, Gun::AssaultRifle, 10, 2, 2, 0.12f},
+    Faction{Look::Ally, Gun::BattleRifle, 7, 14, 0, 0, 0.097f},
+    Faction{Look::Rifleman, Gun::FoldingSubmachineGun, 4, 8, 3, 2, 0.1f},
+    Faction{Look::Officer, Gun::AssaultRifle, 8, 10, 2, 2, 0.12f},
 };
 
 const Faction& FactionOf(int faction) {
@@ -78,10 +84,31 @@ GraphPtr KitSoldierGraph() {
     return shared;
 }
 
+/// The gun that he lets fall, which the player may take: it gives him the rig's weapon of that kind.
+Template DroppedGun(const Faction& faction) {
+    return [gun = faction.gun, slot = faction.rigSlot]() -> Object& {
+        const GunModel& model = ModelOf(gun);
+        Object& item = Object::Make("Dropped " + std::string(model.title));
+        item.SetTag(Tag::Usable);
+        item.SetLayer(KitLayer::Props);
+        item.Add<Model>(model.mesh);
+        item.Add<BoxShape>(kDroppedGunBox, kForward * (kDroppedGunBox.z / 3));
+        item.Add<RigidBody>(kDroppedGunKilograms).interpolate = true;
+        auto& pickup = item.Add<WeaponPickup>();
+        pickup.weaponNumber = slot;
+        pickup.pickupSound = Sounds::Get(Sfx::AmmoPickup);
+        pickup.fullSound = Sounds::Get(Sfx::Click);
+        return item;
+    };
+}
+
 void ArmSoldier(Object& root, const Person& person, const Faction& faction, CharacterDamage& health) {
     const GunModel& model = ModelOf(faction.gun);
     Object& gun = AddGun(*person.rightGrip, faction.gun);
     health.gunObj = gun;
+    health.gunItem = DroppedGun(faction);
+    health.gunItemRotation = {};  // The template already lies along the gun.
+    health.gunStayTime = kGunStays;
     Object& muzzle = gun.AddChild("Muzzle", model.muzzle);
     auto& flash = muzzle.Add<Model>(MuzzleFlashMesh(kFlashSize), Glowing());
     flash.castsShadow = false;

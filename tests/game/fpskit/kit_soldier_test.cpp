@@ -17,6 +17,7 @@
 #include "game/fpskit/npcs/npc_triggers.h"
 #include "game/fpskit/npcs/wave_manager.h"
 #include "game/fpskit/npcs/waypoint_group.h"
+#include "game/fpskit/pickups/pickups.h"
 #include "rig_test.h"
 
 namespace bw {
@@ -406,6 +407,9 @@ TEST_F(KitSoldierTest, ThePlayersGunBringsAFoeDownAsARagdoll) {
     EXPECT_FALSE(foe.Get<AIR>()->enabled());
     Play(1);
     EXPECT_LT(foe.GetInTree<LocationDamage>()->object().position().y, 0.6f);  // He lies on the ground.
+    ASSERT_TRUE(body.gunInst) << "his gun falls too";
+    EXPECT_EQ(body.gunInst->Get<WeaponPickup>()->weaponNumber, 4);
+    EXPECT_LT(body.gunInst->position().y, 0.5f);
     EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -113,7 +113,7 @@ RangeVisit VisitSoldiers(Studio& studio, int gameType) {
     Preferences::WriteInt(Pref::GameType, gameType);
     RangeVisit visit(studio, kChoices[4], kSoldierRangeScene);
     FPSPlayer::Instance->invulnerable = true;
-    for (const char* canvas : {"RigHud", "RigControls"}) FindNamed(canvas)->SetActive(false);
+    for (const char* canvas : {"RigHud", "RigControls", "RigHelp"}) FindNamed(canvas)->SetActive(false);
     return visit;
 }
 
@@ -172,7 +172,7 @@ Bitmap Waves(Studio& studio) {
     RangeVisit visit(studio, kChoices[4], kSoldierRangeScene);
     FPSPlayer::Instance->invulnerable = true;
     visit.Shoot().Play(13).Shoot().Play(12).Shoot();
-    for (const char* canvas : {"RigHud", "RigControls"}) FindNamed(canvas)->SetActive(false);
+    for (const char* canvas : {"RigHud", "RigControls", "RigHelp"}) FindNamed(canvas)->SetActive(false);
     LookAtSoldier(studio, visit, 2, true, {2.5f, 0.4f, -3.5f});
     return visit.Finish();
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "game/vehicles/pellam_camera.h"
 #include "game/vehicles/tanks/audio_handling_script.h"
+#include "game/vehicles/tanks/tank_hud.h"
 #include "support/world_test.h"
 
 namespace bw {
@@ -58,6 +59,23 @@ TEST_F(TankTurrets, TurnOutsideTheirDeadZoneByFineOrCoarseStepsAndTheBarrelAlway
         EXPECT_EQ(player.Get<AudioHandlingScript>()->Turret->volume, c.playerYaw == 0 ? 0 : 0.5f);
         EXPECT_EQ(enemy.Get<AudioHandlingScript>()->Turret->volume, 0.7f);  // The enemy's touches no sound.
     }
+}
+
+TEST_F(TankTurrets, KeepTheirWhineWhileTheGunsightIsOnUnlessTheyStop) {
+    TankTurret& turret = Make<TankTurret>();
+    Assemble([] {
+        auto& buttons = Object::Make("Buttons").Add<TankButtonHandler>();
+        buttons.SetEnabled(false);
+        buttons.aimButtoninfo.Aim = true;
+        TankButtonHandler::Instance = buttons;
+    });
+    SoundSource& whine = *turret.Get<AudioHandlingScript>()->Turret;
+    whine.volume = 0.3f;
+    turret.AimRotater({3, 0, 10});
+    EXPECT_EQ(whine.volume, 0.3f);
+    EXPECT_GT(Yaw(turret), 0);
+    turret.AimRotater({0.1f, 0, 10});
+    EXPECT_EQ(whine.volume, 0);
 }
 
 TEST_F(TankTurrets, StopAtTheirLimitsOrTurnRoundWithoutThem) {

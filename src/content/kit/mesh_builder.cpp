@@ -85,8 +85,9 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     AddFace(std::array{Place(a), Place(b), Place(c), Place(d)}, paint_, mirrored());
 }
 
-void MeshBuilder::Sheet(std::vector<Vec3> corners) {
+void MeshBuilder::Sheet(const std::vector<Vec3>& corners) {
     std::vector<Corner> placed;
+    placed.reserve(corners.size());
     for (const Vec3& corner : corners) placed.push_back(Place(corner));
     for (const bool reversed : {false, true}) AddFace(placed, paint_, reversed);
 }

@@ -84,7 +84,7 @@ public:
     void Triangle(Vec3 a, Vec3 b, Vec3 c);
     void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
     /// A convex face that shows from both sides.
-    void Sheet(std::vector<Vec3> corners);
+    void Sheet(const std::vector<Vec3>& corners);
 
     void Box(Vec3 center, Vec3 size, float bevel = 0);
     /// A box between the centres of its bottom and its top, each with its own size in x and z.

@@ -66,6 +66,7 @@ void MeshBuilder::Tube(const std::vector<Vec3>& path, float radius, int sides) {
 
 void MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides, Ends ends) {
     std::vector<Ring> rings;
+    rings.reserve(profile.size());
     for (const Vec2& point : profile) rings.push_back(Ring::Level(Oval(Vec2{point.x}, sides), kUp * point.y));
     Loft(rings, ends);
 }

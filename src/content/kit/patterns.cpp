@@ -1,5 +1,7 @@
 #include "content/kit/patterns.h"
 
+#include <array>
+
 #include "engine/core/noise.h"
 
 namespace bw {

@@ -87,7 +87,7 @@ PlayerRig BuildPracticeYard() {
         BuildWeaponPickup(static_cast<Gun>(slot)).SetPosition(Yard::PlaceOf(static_cast<Gun>(slot)));
     }
 
-    const PlayerRig rig = BuildPlayerRig(kUp * 0.02f, 0);
+    PlayerRig rig = BuildPlayerRig(kUp * 0.02f, 0);
     BuildLevelServices().HeadShootObj = rig.hud.headShot;
     AddManager(rig);
     return rig;

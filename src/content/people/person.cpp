@@ -12,8 +12,7 @@ Person AddPerson(Object& root, Look look, int variant) {
         const Pose grip = Human::GripInHand(side);
         return &bones[Human::Sided(Human::RightHand, side)]->AddChild(name, grip.position, grip.rotation);
     };
-    const Person person{
-        &body, {bones.begin(), bones.end()}, addGrip("RightGrip", 1), addGrip("LeftGrip", -1)};
+    Person person{&body, {bones.begin(), bones.end()}, addGrip("RightGrip", 1), addGrip("LeftGrip", -1)};
     body.Add<SkinnedModel>(PersonMesh(look, variant)).Bind(person.bones);
     return person;
 }

@@ -1,5 +1,7 @@
 #include "content/player/player_poser.h"
 
+#include <map>
+
 #include "content/people/human_clips.h"
 #include "content/people/motion/stances.h"
 #include "engine/scene/clock.h"

@@ -66,7 +66,7 @@ Object& MakeRoot(Vec3 position, float yaw) {
 
 Person AddBody(Object& root) {
     root.Add<AnimationController>().graph = PlayerGraph();
-    const Person person = AddPerson(root, Look::Player);
+    Person person = AddPerson(root, Look::Player);
     person.body->SetLocalPosition(kUp * -kClearance);
     person.body->SetLayerOfTree(Layer::PlayerModel);
     person.body->Add<AnimationController>().skeleton = HumanSkeleton();
@@ -198,7 +198,7 @@ PlayerRig BuildPlayerRig(Vec3 position, float yaw) {
     hud.buttons->CameraObj = view.camera;
     hud.buttons->AutoTargetHandling = AddAutoAim(view, record, hud);
     hud.pain->Player = hud.map->player = hud.radar->player = root;
-    const PlayerRig rig{root, view, hud};
+    PlayerRig rig{root, view, hud};
     RigTakedowns(rig, person);
     RigBulletTime(*root.Get<HandleShooting>());
     return rig;

@@ -1,5 +1,7 @@
 #include "content/scenery/piece_builder.h"
 
+#include <map>
+
 #include "engine/core/noise.h"
 #include "engine/physics/shapes.h"
 

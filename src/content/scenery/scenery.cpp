@@ -1,5 +1,7 @@
 #include "content/scenery/scenery.h"
 
+#include <map>
+
 #include "content/scenery/kinds/shapes.h"
 #include "engine/core/strings.h"
 

@@ -1,5 +1,6 @@
 #include "content/sound/recipes.h"
 #include "content/sound/synth/band.h"
+#include "engine/core/strings.h"
 
 namespace bw::synth {
 namespace {
@@ -30,7 +31,7 @@ void MenuTheme(Mix& mix) {
     for (int bar = 0; bar < kMenuBars; ++bar) {
         const std::string root = kRoots[bar];
         const float beat = 4.0f * bar;
-        band.Play(Basses, 0.5f, beat, root + ":1.5 " + root + ":0.5 " + root + ":2");
+        band.Play(Basses, 0.5f, beat, Concat(root, ":1.5 ", root, ":0.5 ", root, ":2"));
         if (bar % 2 == 0) band.Play(Kettledrum, 0.7f, beat, root + ":4");
         band.Snare(bar < 8 ? 0.2f : 0.3f, beat, bar % 4 == 3 ? "X..xx.x.X.x.rrrr" : "X..xx...X...x.xx");
     }

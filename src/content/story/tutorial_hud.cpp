@@ -28,7 +28,7 @@ constexpr float kPromptTextSize = 28;
 /// there.
 class PointAt final : public Component {
 public:
-    PointAt(Ref<Object> control, Vec2 from) : control_(std::move(control)), from_(Normalized(from)) {}
+    PointAt(Ref<Object> control, Vec2 from) : control_(control), from_(Normalized(from)) {}
 
 private:
     void OnCreate() override {

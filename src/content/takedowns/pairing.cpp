@@ -19,7 +19,7 @@ Performance Touching(const Performance& attacker, const Performance& victim,
     Performance paired = attacker;
     for (const Handhold& contact : contacts) {
         paired.at = [before = paired.at, victim, contact, curve = CurveOf(contact.share)](float seconds) {
-            const Posture posture = before(seconds);
+            Posture posture = before(seconds);
             const float share = curve.At(seconds).x;
             if (share <= 0) return posture;
             const Pose bone = Solve(victim.at(seconds))[contact.bone];

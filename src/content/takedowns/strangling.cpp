@@ -100,6 +100,7 @@ Performance Perform::Strangling() {
                  {staging.killAt + staging.afterKill, rest}});
 
     std::vector<Handhold> fists;
+    fists.reserve(kBothSides.size());
     for (const float side : kBothSides) {
         fists.push_back({side,
                          Human::Neck,

@@ -4,6 +4,7 @@ namespace bw {
 
 Motion BlendAlong(ParameterName parameter, std::vector<MotionOnLine> parts) {
     std::vector<MotionOnPlane> onPlane;
+    onPlane.reserve(parts.size());
     for (MotionOnLine& part : parts) onPlane.push_back({{part.place, 0}, std::move(part.motion)});
     return BlendAcross(parameter, {}, std::move(onPlane));
 }

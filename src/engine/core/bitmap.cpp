@@ -1,6 +1,7 @@
 #include "engine/core/bitmap.h"
 
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 #include <stb/stb_image.h>

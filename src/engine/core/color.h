@@ -43,7 +43,8 @@ struct Rgba8 {
 
 private:
     static constexpr std::uint8_t Byte(float v) {
-        return static_cast<std::uint8_t>(Saturate(v) * 255 + 0.5f);
+        // Never negative, so this rounds; std::lround is not constexpr.
+        return static_cast<std::uint8_t>(Saturate(v) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "engine/platform/display.h"
 #include "engine/scene/clock.h"

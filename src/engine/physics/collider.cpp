@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <span>
+
 #include "engine/physics/contact.h"
 #include "engine/physics/internal/collision_mesh.h"
 #include "engine/physics/internal/simulation.h"

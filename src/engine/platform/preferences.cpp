@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/platform/profile_database.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <span>
+
 #include "engine/core/log.h"
 #include "engine/scene/world_state.h"
 

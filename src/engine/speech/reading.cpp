@@ -6,7 +6,7 @@
 #include <flite/flite.h>
 
 // The voice's library installs no header.
-extern "C" cst_voice* register_cmu_us_rms(const char* folder);
+extern "C" cst_voice* register_cmu_us_rms(const char* folder);  // NOLINT(readability-identifier-naming)
 
 namespace bw {
 namespace {

@@ -15,7 +15,8 @@ struct GlyphId {
     int font = 0;
     unsigned index = 0;
 
-    auto operator<=>(const GlyphId&) const = default;
+    auto operator<=>(const GlyphId&) const =
+        default;  // NOLINT(modernize-use-nullptr): the check misreads <=>
 };
 
 /// Lengths are ems, from the start of the line's baseline.

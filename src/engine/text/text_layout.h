@@ -17,7 +17,8 @@ struct TextRequest {
     float height = kInfinity;
     bool wraps = true;
 
-    auto operator<=>(const TextRequest&) const = default;
+    auto operator<=>(const TextRequest&) const =
+        default;  // NOLINT(modernize-use-nullptr): the check misreads <=>
 };
 
 /// A text set in lines, at the largest size up to the one asked for at which it fits.

@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <SDL.h>
 

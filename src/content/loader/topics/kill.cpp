@@ -21,7 +21,7 @@ std::vector<Ref<Object>> ReadSquads(const LevelBuild& level, const Value& entry)
 
 /// Moves the squad's soldiers below the counter, and returns them.
 Guide::Stage Enlist(const Object& squad, Object& counter) {
-    const Guide::Stage soldiers(squad.children().begin(), squad.children().end());
+    Guide::Stage soldiers(squad.children().begin(), squad.children().end());
     for (const Ref<Object>& soldier : soldiers) {
         soldier->SetParent(counter);
         soldier->Get<CharacterStats>()->EnemyNotDied = true;

@@ -1,5 +1,7 @@
 #include "content/people/motion/performance.h"
 
+#include <span>
+
 namespace bw {
 namespace {
 
@@ -71,6 +73,7 @@ Performance Through(const std::vector<KeyPosture>& keys, Ending ending) {
         });
     }
     std::vector<KeyedValue> curves;
+    curves.reserve(channels.size());
     for (const Keys<Vec4>& channel : channels) curves.emplace_back(channel, Flow::Smooth, loops ? length : 0);
 
     return {length, ending, [curves = std::move(curves), keys](float seconds) {

@@ -1,6 +1,7 @@
 #include "engine/audio/detail/al_voice.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace bw {

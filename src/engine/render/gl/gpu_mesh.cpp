@@ -99,7 +99,7 @@ void GpuMesh::Draw(IndexRange range) const {
     glBindVertexArray(layout_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count),
                    shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(offset));
+                   reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's offset
 }
 
 }  // namespace bw::gl

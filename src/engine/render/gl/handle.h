@@ -55,8 +55,9 @@ inline void BindSecondTexture(GLuint image) {
 inline void SetAttribute(GLuint index, GLint count, GLenum type, bool normalized, size_t stride,
                          size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, normalized, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        index, count, type, normalized, static_cast<GLsizei>(stride),
+        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's offset
 }
 
 }  // namespace bw::gl

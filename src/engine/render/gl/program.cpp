@@ -1,5 +1,7 @@
 #include "engine/render/gl/program.h"
 
+#include <stdexcept>
+
 #include "engine/core/strings.h"
 
 namespace bw::gl {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/render_target.h"
 
+#include <stdexcept>
+
 namespace bw::gl {
 
 void Canvas::Bind() const {

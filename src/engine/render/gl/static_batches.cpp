@@ -1,5 +1,7 @@
 #include "engine/render/gl/static_batches.h"
 
+#include <map>
+
 namespace bw::gl {
 namespace {
 
@@ -11,7 +13,7 @@ struct Cell {
     int level = 0;
     int x = 0;
     int z = 0;
-    auto operator<=>(const Cell&) const = default;
+    auto operator<=>(const Cell&) const = default;  // NOLINT(modernize-use-nullptr): the check misreads <=>
 };
 
 Cell CellOf(const Bounds& box) {

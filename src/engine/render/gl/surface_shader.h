@@ -35,7 +35,8 @@ struct SurfaceVariant {
     bool seeThrough = false;
     bool depthOnly = false;
 
-    auto operator<=>(const SurfaceVariant&) const = default;
+    auto operator<=>(const SurfaceVariant&) const =
+        default;  // NOLINT(modernize-use-nullptr): the check misreads <=>
 };
 
 /// Uniforms: uModel and uNormalScale, or uBones (three rows each); uColor, uUvOffset, and uFog (the fog's

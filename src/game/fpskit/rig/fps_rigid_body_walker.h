@@ -20,7 +20,7 @@ class WeaponBehavior;
 /// are counted from there. Ladders and water set its flags from outside.
 class FPSRigidBodyWalker final : public Component {
 public:
-    enum class sprintType { hold, toggle, both };
+    enum class sprintType { hold, toggle, both };  // NOLINT(readability-identifier-naming): its given name
 
     Ref<Object> mainObj;    ///< The template's root, while there is one.
     Ref<Object> CameraObj;  ///< The main camera's parent.

@@ -16,7 +16,7 @@ class WeaponBehavior;
 /// The camera object carries the bob's AnimationController, with the flags "Walking", "Sprinting" and "Idle".
 class Ironsights final : public Component {
 public:
-    enum class zoomType { hold, toggle, both };
+    enum class zoomType { hold, toggle, both };  // NOLINT(readability-identifier-naming): its given name
 
     Ref<Object> playerObj, weaponObj, CameraObj;
     Ref<Object> WeapCameraObj;  ///< Optional.

@@ -1,5 +1,7 @@
 #include "game/frontend/chapters/chapters.h"
 
+#include <array>
+
 #include "engine/platform/preferences.h"
 #include "game/common/preference_keys.h"
 

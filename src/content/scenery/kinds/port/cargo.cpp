@@ -50,8 +50,9 @@ void CrateStack(PieceBuilder& piece, const SceneryForm& form) {
                            Divisions(form.size.z, 1.5f)};
     const Vec3 cell = form.size / Vec3(count);
     for (int i = 0; i < count.x * count.z; ++i) {
+        const int row = i / count.x;
         const Vec3 foot{Mark(form.size.x, i % count.x + 0.5f, count.x), 0,
-                        Mark(form.size.z, i / count.x + 0.5f, count.z)};
+                        Mark(form.size.z, static_cast<float>(row) + 0.5f, count.z)};
         const int height = std::max(1, count.y - (i > 0 && piece.rng.Chance(0.4f)));
         for (int tier = 0; tier < height; ++tier) {
             const auto here =
@@ -84,8 +85,9 @@ void SackStack(PieceBuilder& piece, const SceneryForm& form) {
         .Box(kUp * kPallet / 2.0f, {size.x + 0.1f, kPallet, size.z + 0.1f});
     for (int tier = 0; tier < count.y; ++tier) {
         for (int i = 0; i < count.x * count.z; ++i) {
+            const int row = i / count.x;
             const Vec3 center{Mark(size.x, i % count.x + 0.5f, count.x), kPallet + sack.y * (tier + 0.5f),
-                              Mark(size.z, i / count.x + 0.5f, count.z)};
+                              Mark(size.z, static_cast<float>(row) + 0.5f, count.z)};
             const auto here = piece.At(center, piece.rng.InBall() * Vec3{4, 10, 5});
             AddBag(piece, sack);
         }

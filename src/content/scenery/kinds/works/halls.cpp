@@ -242,7 +242,8 @@ void Laboratory(PieceBuilder& piece, const SceneryForm& form) {
         const int bays = Divisions(width, 3.4f) | 1;
         std::vector<Rect> openings;
         for (int i = 0; i < bays * storeys; ++i) {
-            const Vec2 foot{Mark(width, i % bays + 0.5f, bays), storey * static_cast<float>(i / bays)};
+            const int floor = i / bays;
+            const Vec2 foot{Mark(width, i % bays + 0.5f, bays), storey * static_cast<float>(floor)};
             if (side == 0 && i == bays / 2) {
                 AddDoor(piece, openings.emplace_back(Standing({0, 0.05f}, {1.6f, storey * 0.7f})),
                         {kIronwork, Palette::kConcrete});

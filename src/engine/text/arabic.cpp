@@ -13,14 +13,22 @@ bool IsDiacritic(char32_t character) {
     return (character >= 0x064B && character <= 0x0652) || character == 0x0670;
 }
 
+bool IsLatinLetter(char32_t character) {
+    return (character >= U'A' && character <= U'Z') || (character >= U'a' && character <= U'z');
+}
+
 }  // namespace
 
 std::string PrepareArabic(std::string_view text, Diacritics diacritics, Digits digits) {
     std::u32string characters = Utf8::Decode(text);
     if (diacritics == Diacritics::Drop) std::erase_if(characters, IsDiacritic);
     if (digits == Digits::Eastern) {
+        // The digits of a Latin name, such as the key F1, stay as they are printed on it.
+        bool inLatinName = false;
         for (char32_t& character : characters) {
-            if (character >= U'0' && character <= U'9') character += kEasternZero - U'0';
+            const bool digit = character >= U'0' && character <= U'9';
+            if (digit && !inLatinName) character += kEasternZero - U'0';
+            inLatinName = IsLatinLetter(character) || (digit && inLatinName);
         }
     }
     return Utf8::Encode(characters);

@@ -39,6 +39,7 @@ TEST_F(TextTest, ArabicIsPreparedInReadingOrderAndOnlyOnce) {
     EXPECT_EQ(PrepareArabic(text), "مُهِمَّة ١٢");
     EXPECT_EQ(PrepareArabic(text, Diacritics::Drop, Digits::Western), "مهمة 12");
     EXPECT_EQ(PrepareArabic(PrepareArabic(text)), PrepareArabic(text));
+    EXPECT_EQ(PrepareArabic("اضغط F12 أو 3"), "اضغط F12 أو ٣");
 }
 
 TEST_F(TextTest, ArabicIsJoinedAndRunsLeftwardWhileItsNumbersDoNot) {

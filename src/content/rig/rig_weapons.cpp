@@ -227,9 +227,12 @@ Object& AddMuzzle(WeaponBehavior& weapon, Object& parent, Vec3 place, bool pisto
 Object& AddGun(WeaponBehavior& weapon, Object& action, const GunModel& model, bool flashes) {
     const bool pistol = model.hold == Hold::Pistol;
     const float relief = pistol ? kEyeRelief + 0.16f : kEyeRelief + 0.24f;
-    Object& gun = AddModel(action, "Gun", model.mesh, {0, -(model.muzzle.y + model.sightsAboveBore), relief});
+    const Vec3 place{0, -(model.muzzle.y + model.sightsAboveBore), relief};
+    // The reload takes the magazine out and puts it back, where the gun has one.
+    Object& gun = AddModel(action, "Gun", model.magazine ? model.withoutMagazine : model.mesh, place);
     AddModel(gun, "Arms", ArmsMesh(model.leftGrip, pistol));
-    action.AddChild("Magazine");
+    Object& magazine = action.AddChild("Magazine");
+    if (model.magazine) AddModel(magazine, "Rounds", model.magazine, place);
     AddMuzzle(weapon, gun, model.muzzle, pistol, flashes);
     weapon.shellEjectPosition = gun.AddChild("Ejection", model.ejectionPort);
     weapon.spawnShell = flashes;

@@ -41,14 +41,17 @@ GunModel Build(const Design& design) {
                  : design.hold == Hold::Launcher ? kLauncherBore
                                                  : kLongGunBore);
     design.draw(gun);
+    const Gunsmith::Meshes meshes = gun.FinishParts();
     return {design.id,
             design.title,
             design.hold,
-            gun.Finish(),
+            meshes.whole,
             gun.muzzle(),
             gun.port(),
             LeftGripOf(design.hold),
-            gun.sightsAbove()};
+            gun.sightsAbove(),
+            meshes.magazine,
+            meshes.withoutMagazine};
 }
 
 }  // namespace

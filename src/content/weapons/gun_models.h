@@ -43,6 +43,8 @@ struct GunModel {
     Vec3 ejectionPort;          ///< Casings leave toward +x.
     Pose leftGrip;              ///< Where the left hand's grip socket belongs.
     float sightsAboveBore = 0;  ///< Of the top of the front sight or the scope.
+    /// The magazine alone and the gun without it, for hands that change it; none without a magazine.
+    MeshPtr magazine, withoutMagazine;
 };
 
 /// Built on first use.

@@ -146,7 +146,9 @@ void Gunsmith::Magazine(Vec2 top, Vec2 size, float curve) {
         back.push_back(middle - across);
     }
     front.insert(front.end(), back.rbegin(), back.rend());
+    const std::size_t from = mesh_.mesh().indices.size();
     Slab(kBlack, front, 2.4f);
+    magazineIndices_.emplace_back(from, mesh_.mesh().indices.size());
 }
 
 void Gunsmith::Butt(Color color, float from, float drop) {
@@ -182,9 +184,21 @@ void Gunsmith::FullStock(Color color, float front) {
     Trigger(1);
 }
 
-MeshPtr Gunsmith::Finish() {
+Gunsmith::Meshes Gunsmith::FinishParts() {
     for (Vertex& vertex : mesh_.mesh().vertices) vertex.position *= kCentimetre;
-    return mesh_.Finish();
+    if (magazineIndices_.empty()) return {mesh_.Finish(), nullptr, nullptr};
+
+    const Mesh& whole = mesh_.mesh();
+    Mesh magazine, rest;
+    magazine.vertices = rest.vertices = whole.vertices;
+    for (std::size_t index = 0; index < whole.indices.size(); ++index) {
+        const bool taken = std::ranges::any_of(magazineIndices_, [index](const auto& stretch) {
+            return index >= stretch.first && index < stretch.second;
+        });
+        (taken ? magazine : rest).indices.push_back(whole.indices[index]);
+    }
+    return {mesh_.Finish(), std::make_shared<const Mesh>(std::move(magazine)),
+            std::make_shared<const Mesh>(std::move(rest))};
 }
 
 }  // namespace bw

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
 
@@ -65,7 +68,14 @@ public:
     Vec3 port() const { return port_ * kCentimetre; }
     /// Of the top of the front sight, or of the scope, above the bore.
     float sightsAbove() const { return sights_ * kCentimetre; }
-    MeshPtr Finish();
+
+    struct Meshes {
+        MeshPtr whole;
+        /// What a reload takes out and what it leaves in the hands; none of either without a magazine.
+        MeshPtr magazine, withoutMagazine;
+    };
+    Meshes FinishParts();
+    MeshPtr Finish() { return FinishParts().whole; }
 
 private:
     MeshBuilder mesh_;
@@ -73,6 +83,7 @@ private:
     float muzzle_ = 0;
     Vec3 port_;
     float sights_ = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> magazineIndices_;  ///< From and to.
 };
 
 }  // namespace bw

@@ -109,9 +109,15 @@ TEST_F(KitWeaponTest, AMagazineReloadTakesFromWhatIsCarried) {
     const int carried = weapon().ammo;
     const int fired = ShotsIn(0.8f);
     ASSERT_GT(fired, 0);
+    const Ref<Object> magazine = weapon().weaponMesh->FindDescendant("Magazine");
+    ASSERT_TRUE(magazine && magazine->childCount() == 1);  // The magazine itself is in it.
+    Tap("Reload");
+    Play(weapon().reloadTime * 0.4f);
+    EXPECT_LT(magazine->localPosition().y, -0.2f);  // Out of the gun.
     Reload();
     EXPECT_EQ(weapon().ammo, carried - fired);
     EXPECT_FALSE(hub().IronsightsComponent->reloading);
+    EXPECT_TRUE(Near(magazine->localPosition(), {}));
 }
 
 TEST_F(KitWeaponTest, AnEmptyMagazineReloadsItself) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/strings.h"
+#include "engine/platform/display.h"
+#include "engine/scene/object.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui.h"
+
+namespace bw {
+
+/// The smallest text that reads on a screen of 854 x 480; larger screens must draw it larger in step.
+inline constexpr float kSmallestPixels = 10;
+
+/// Each shown text of the current world that a player cannot read: cut off, set too small or off the screen.
+inline std::vector<std::string> Unreadable() {
+    std::vector<std::string> faults;
+    const Vec2 screen = Vec2(Display::Size());
+    const float smallestPixels = kSmallestPixels * std::min(screen.x / 854, screen.y / 480);
+    for (const Ref<Label>& label : FindAll<Label>()) {
+        const Object& object = label->object();
+        if (label->text().empty() || !label->enabled() || !Ui::Shown(object)) continue;
+        const std::optional<Rect> rect = Ui::ScreenRect(object);
+        const Vec2 size = Ui::SizeOf(object);
+        if (!rect || size.x <= 0 || size.y <= 0) continue;
+        const auto layout =
+            LayOutText({label->text(), label->typeface, label->size, size.x, size.y, label->wraps});
+        const float pixels = layout->size * rect->size().y / size.y;
+        const float ems = 1 + TextLayout::kLineHeight * static_cast<float>(layout->lines.size() - 1);
+        float widest = 0;
+        for (const TextLayout::Line& line : layout->lines)
+            widest = std::max(widest, line.width * layout->size);
+        const std::string where = Concat(object.name(), " \"", label->text(), "\" (", pixels, " px)");
+        if (widest > size.x * 1.01f || ems * layout->size > size.y * 1.01f)
+            faults.push_back(where + " is cut off");
+        if (pixels < smallestPixels) faults.push_back(where + " is too small");
+        if (rect->min.x < -1 || rect->min.y < -1 || rect->max.x > screen.x + 1 || rect->max.y > screen.y + 1)
+            faults.push_back(where + " is off the screen");
+    }
+    return faults;
+}
+
+}  // namespace bw

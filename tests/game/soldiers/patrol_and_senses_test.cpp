@@ -75,6 +75,15 @@ TEST_F(Senses, SeesOnlyAheadNearAndUnobstructed) {
     }
 }
 
+TEST_F(Senses, SeesThePlayerWhoWalksUpToHimAmongHisComrades) {
+    const EnemyAI& soldier = Post({.position = {0, 0, 36}, .yaw = 180});
+    Post({.position = {3, 0, 38}, .yaw = 180});
+    Play(1);
+    ASSERT_FALSE(soldier.target);
+    WalkTo({0, 0, 16});
+    EXPECT_TRUE(PlayUntil([&] { return static_cast<bool>(soldier.target); }, 2));
+}
+
 TEST_F(Senses, OverlooksAPlayerInCoverUnlessBehindHim) {
     WalkTo(Yard::kHalfCover - kForward * 4.0f);
     WalkTo(Yard::kHalfCover);

@@ -39,7 +39,7 @@ void ColliderIndex::Add(Collider& collider) {
 void ColliderIndex::Remove(Collider& collider) {
     Proxy& proxy = *std::exchange(collider.proxy_, nullptr);
     proxy.dead = true;
-    if (proxy.leaf) TreeOf(proxy).Remove(proxy);
+    if (proxy.leaf) proxy.tree->Remove(proxy);
     LeaveBody(proxy);
     dead_.push_back(proxy.id);
 }
@@ -72,7 +72,7 @@ void ColliderIndex::Refresh() {
     }
     queued_.clear();
     scenery_.Balance();
-    others_.Balance();
+    for (auto& [filing, tree] : others_) tree.Balance();
 }
 
 void ColliderIndex::Update(Proxy& proxy) {
@@ -135,9 +135,9 @@ void ColliderIndex::Classify(Proxy& proxy) {
 }
 
 void ColliderIndex::Rehouse(Proxy& proxy) {
-    if (proxy.leaf) TreeOf(proxy).Remove(proxy);
-    proxy.inSceneryTree = proxy.scenery();
-    TreeOf(proxy).Insert(proxy);
+    if (proxy.leaf) proxy.tree->Remove(proxy);
+    proxy.tree = proxy.scenery() ? &scenery_ : &others_[{proxy.layer, proxy.meetsLayers.bits}];
+    proxy.tree->Insert(proxy);
     if (!std::exchange(proxy.needsPairs, true)) unpaired_.push_back(&proxy);
 }
 
@@ -148,7 +148,11 @@ void ColliderIndex::FindPairs(const std::function<void(Proxy&, Proxy&)>& offer) 
         const auto visit = [&](Proxy& other) {
             if (&other != proxy) offer(*proxy, other);
         };
-        others_.VisitBox(proxy->room, visit);
+        for (const auto& [filing, tree] : others_) {
+            const auto& [layer, meets] = filing;
+            if (LayerMask{meets}.Has(proxy->layer) && proxy->meetsLayers.Has(layer))
+                tree.VisitBox(proxy->room, visit);
+        }
         if (proxy->noticesScenery) scenery_.VisitBox(proxy->room, visit);
     }
     unpaired_.clear();

@@ -23,11 +23,13 @@ public:
 
     void VisitBox(const Bounds& box, Among among, auto&& visit) const {
         scenery_.VisitBox(box, visit);
-        if (among != Among::Scenery) others_.VisitBox(box, visit);
+        if (among == Among::Scenery) return;
+        for (const auto& [filing, tree] : others_) tree.VisitBox(box, visit);
     }
     void VisitPath(const Ray& ray, Vec3 halfSize, const float& reach, Among among, auto&& visit) const {
         scenery_.VisitPath(ray, halfSize, reach, visit);
-        if (among != Among::Scenery) others_.VisitPath(ray, halfSize, reach, visit);
+        if (among == Among::Scenery) return;
+        for (const auto& [filing, tree] : others_) tree.VisitPath(ray, halfSize, reach, visit);
     }
 
     /// Offers every two proxies whose rooms may have come to touch since the last call.
@@ -39,12 +41,13 @@ private:
     void Update(Proxy& proxy);
     void Classify(Proxy& proxy);
     void Rehouse(Proxy& proxy);
-    BoxTree& TreeOf(const Proxy& proxy) { return proxy.inSceneryTree ? scenery_ : others_; }
 
     std::map<std::uint32_t, Proxy> proxies_;
     std::uint32_t lastId_ = 0;
     BoxTree scenery_;
-    BoxTree others_;
+    /// The rest by their layer and the layers they meet, so that a collider need not look for pairs among
+    /// those that it or they would refuse: a crowd's large triggers meet few layers.
+    std::map<std::pair<int, std::uint32_t>, BoxTree> others_;
     std::vector<Proxy*> queued_;
     std::vector<Proxy*> changed_;
     std::vector<Proxy*> unpaired_;

@@ -8,6 +8,8 @@ struct btDbvtNode;
 
 namespace bw {
 
+class BoxTree;
+
 inline bool Touch(const Bounds& a, const Bounds& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z &&
            a.min.y <= b.max.y && b.min.y <= a.max.y;
@@ -46,7 +48,7 @@ struct Proxy {
     bool needsShape = true;
     bool needsPairs = false;
     bool settled = false;
-    bool inSceneryTree = false;
+    BoxTree* tree = nullptr;  ///< The one that holds `leaf`.
     btDbvtNode* leaf = nullptr;
 
     bool scenery() const { return fixed && !trigger; }

@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-extern "C" void SDL_GL_SwapWindow(void* window) {
+extern "C" void SDL_GL_SwapWindow(void* window) {  // NOLINT(readability-identifier-naming): the library's own
     using Swap = void (*)(void*);
     reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"))(window);
     _exit(0);

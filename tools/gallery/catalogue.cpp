@@ -107,7 +107,7 @@ void Catalogue::AddScreen(const std::string& name, std::function<void()> build) 
     });
 }
 
-void Catalogue::AddPlace(const std::string& name, const std::string& scene, Viewpoint viewpoint) {
+void Catalogue::AddPlace(const std::string& name, const std::string& scene, const Viewpoint& viewpoint) {
     Add(name, [=](Studio& studio) { return ShootScene(studio, scene, viewpoint); });
 }
 

@@ -37,7 +37,7 @@ public:
     void AddClip(const std::string& name, Template build, Strip strip);
     /// `build` makes the screen's objects, and its cameras if it has any.
     void AddScreen(const std::string& name, std::function<void()> build);
-    void AddPlace(const std::string& name, const std::string& scene, Viewpoint viewpoint);
+    void AddPlace(const std::string& name, const std::string& scene, const Viewpoint& viewpoint);
 
     const std::map<std::string, Entry>& entries() const { return entries_; }
 

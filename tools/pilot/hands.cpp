@@ -102,7 +102,7 @@ void Hands::WorkLookPad() {
     }
 }
 
-void Hands::Put(Digit finger, std::optional<Vec2> place) {
+void Hands::Put(Digit finger, const std::optional<Vec2>& place) {
     using enum FingerEvent::Kind;
     const std::optional<Vec2> before = std::exchange(places_[finger], place);
     if (before != place)

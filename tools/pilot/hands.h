@@ -36,7 +36,7 @@ private:
     enum Digit { LeftThumb, LookFinger, RightThumb, TapFinger, kDigitCount };
 
     /// Moves a finger toward a place, or off the screen. Only one event is posted.
-    void Put(Digit finger, std::optional<Vec2> place);
+    void Put(Digit finger, const std::optional<Vec2>& place);
     void WorkStick();
     void WorkLookPad();
     template <class Kind>

@@ -1,5 +1,7 @@
 #include "pilot/wayfinder.h"
 
+#include <utility>
+
 #include "engine/navigation/navigation.h"
 #include "engine/scene/clock.h"
 

@@ -26,7 +26,7 @@ public:
     float height = 0;
 };
 
-Object& BuildPickup(std::string name, MeshPtr mesh, float height, Icon icon, Color color) {
+Object& BuildPickup(std::string name, const MeshPtr& mesh, float height, Icon icon, Color color) {
     Object& pickup = Object::Make(std::move(name));
     pickup.SetLayer(Layer::Sensor);
     pickup.Add<SphereShape>(kReach, kUp * 0.5f).SetTrigger(true);

@@ -58,7 +58,7 @@ Value::Node::Node(const toml::node& source, std::string key)
 Value::Value(std::shared_ptr<File> file, const Node* node, std::string key, int line)
     : file_(std::move(file)), node_(node), key_(std::move(key)), line_(line) {}
 
-Value Value::Parse(std::string_view text, std::string path) {
+Value Value::Parse(std::string_view text, const std::string& path) {
     try {
         const auto file = std::make_shared<File>(File{path, Node(toml::parse(text), "")});
         return {file, &file->top, "", 1};

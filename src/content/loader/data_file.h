@@ -30,7 +30,7 @@ struct Word {
 class Value {
 public:
     /// The top table of a TOML text. `path` only names it in messages.
-    static Value Parse(std::string_view text, std::string path);
+    static Value Parse(std::string_view text, const std::string& path);
     /// The top table of a TOML file.
     static Value Read(const std::string& path);
 

@@ -10,7 +10,7 @@ constexpr float kArmSplay = 20;
 void AddLimbs(std::vector<Bone>& bones, float side) {
     const std::string prefix = side > 0 ? "Right" : "Left";
     const auto add = [&](const char* name, int parent, Pose rest, BoneRole role = BoneRole::None) {
-        bones.push_back({prefix + name, parent, rest, role});
+        bones.push_back({prefix + name, parent, std::move(rest), role});
         return static_cast<int>(bones.size()) - 1;
     };
     const bool right = side > 0;

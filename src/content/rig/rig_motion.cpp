@@ -80,8 +80,8 @@ ClipPtr Still(std::string name, float length = 0.2f) {
 }
 
 /// A move of one node away from rest and back: `offset` in metres and `turn` in degrees at the peak.
-ClipPtr Gesture(std::string name, std::string node, float length, Vec3 offset, Vec3 turn, float at = 0.35f,
-                Ending ending = Ending::Hold) {
+ClipPtr Gesture(std::string name, const std::string& node, float length, Vec3 offset, Vec3 turn,
+                float at = 0.35f, Ending ending = Ending::Hold) {
     Clip clip(std::move(name), length, ending);
     clip.Move(node, {{0, {}}, {length * at, offset}, {length, {}}})
         .Rotate(node, {{0, {}}, {length * at, FromEuler(turn)}, {length, {}}});
@@ -89,7 +89,7 @@ ClipPtr Gesture(std::string name, std::string node, float length, Vec3 offset, V
 }
 
 /// Out to a pose and held there.
-ClipPtr ToPose(std::string name, std::string node, float length, Vec3 from, Vec3 fromTurn, Vec3 to,
+ClipPtr ToPose(std::string name, const std::string& node, float length, Vec3 from, Vec3 fromTurn, Vec3 to,
                Vec3 toTurn) {
     return Clip(std::move(name), length)
         .Move(node, {{0, from}, {length, to}})

@@ -69,7 +69,7 @@ void FitRotaryBarrels(WeaponBehavior& weapon, Object& gun, Vec3 bore) {
     weapon.HMG2Barrel = hub;
 }
 
-void FitCartridges(WeaponBehavior& weapon, Object& gun, Vec3 rearFace, float ring, MeshPtr cartridge) {
+void FitCartridges(WeaponBehavior& weapon, Object& gun, Vec3 rearFace, float ring, const MeshPtr& cartridge) {
     for (int round = 0; round < kCylinderRounds; ++round) {
         const float angle = Radians(90.0f + 360.0f / kCylinderRounds * round);
         const Vec3 place = rearFace + Vec3{std::cos(angle) * ring, std::sin(angle) * ring, 0};

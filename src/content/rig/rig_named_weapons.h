@@ -15,7 +15,7 @@ void FitRocket(WeaponBehavior& weapon, Object& gun, Vec3 muzzle);
 /// Barrels round the bore that turn, and whir, while the trigger is held.
 void FitRotaryBarrels(WeaponBehavior& weapon, Object& gun, Vec3 bore);
 /// A ring of cartridge heads in the back of a cylinder, shown one by one as each goes in.
-void FitCartridges(WeaponBehavior& weapon, Object& gun, Vec3 rearFace, float ring, MeshPtr cartridge);
+void FitCartridges(WeaponBehavior& weapon, Object& gun, Vec3 rearFace, float ring, const MeshPtr& cartridge);
 /// The shell that the off hand brings to the loading port.
 void FitShotgunShell(WeaponBehavior& weapon, Object& gun, Vec3 port);
 /// The clip that flies out of the port at each reload, and the ring of the last round.

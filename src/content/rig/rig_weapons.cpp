@@ -119,7 +119,7 @@ MeshPtr ArmsMesh(std::optional<Pose> leftGrip, bool pistol, bool leftFist = fals
         const auto mirrored = mesh.At(Pose{.scale = {-1, 1, 1}});
         DrawArms(mesh, std::nullopt, pistol);
     } else {
-        DrawArms(mesh, leftGrip, pistol);
+        DrawArms(mesh, std::move(leftGrip), pistol);
     }
     return mesh.Finish();
 }

@@ -57,7 +57,8 @@ Object& BuildFactionWarGroup() {
 
 /// A line of text at the top of the screen with its shadow behind it, a little down and to the right.
 template <class Text>
-std::pair<Ref<Text>, Ref<Text>> AddWaveLine(Object& canvas, std::string name, float fromTop, float size) {
+std::pair<Ref<Text>, Ref<Text>> AddWaveLine(Object& canvas, const std::string& name, float fromTop,
+                                            float size) {
     std::pair<Ref<Text>, Ref<Text>> made;
     for (const bool shadow : {true, false}) {
         const Vec2 offset{shadow ? 2.0f : 0.0f, -fromTop - (shadow ? 2.0f : 0.0f)};

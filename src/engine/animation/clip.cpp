@@ -81,8 +81,8 @@ Pose Clip::TravelBetween(float from, float to) const {
 
 Clip& Clip::AddTrack(std::string target, Aspect aspect, const Keys<Vec4>& keys, Flow flow, Field field) {
     try {
-        tracks_.push_back({target, aspect, KeyedValue(keys, flow, ending_ == Ending::Loop ? length_ : 0),
-                           std::move(field)});
+        KeyedValue value(keys, flow, ending_ == Ending::Loop ? length_ : 0);
+        tracks_.push_back({std::move(target), aspect, std::move(value), std::move(field)});
     } catch (const std::invalid_argument& fault) {
         throw std::invalid_argument(
             Concat("the clip \"", name_, "\" has a bad track for \"", target, "\": ", fault.what()));

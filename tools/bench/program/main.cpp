@@ -82,6 +82,7 @@ double StartupMilliseconds() {
         std::filesystem::temp_directory_path() / Concat("breakwater-bench-", getpid());
     StartMilliseconds(profile);  // The first start writes the profile.
     std::vector<double> starts;
+    starts.reserve(kStarts);
     for (int i = 0; i < kStarts; ++i) starts.push_back(StartMilliseconds(profile));
     std::filesystem::remove_all(profile);
     return Median(starts);
@@ -110,7 +111,7 @@ Figures Everything(const std::vector<int>& levels) {
             figures[name] = std::max(figures.contains(name) ? figures[name] : value, value);
         };
         const auto trial = [&](const std::string& arguments) {
-            const Figures own = Trial(arguments);
+            Figures own = Trial(arguments);
             std::cerr << arguments << ':';
             for (const auto& [name, value] : own) std::cerr << ' ' << name << ' ' << value;
             std::cerr << std::endl;

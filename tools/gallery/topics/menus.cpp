@@ -85,6 +85,7 @@ Bitmap ShootPause(Studio& studio) {
 
 Bitmap ShootCards(Studio& /*studio*/) {
     std::vector<Bitmap> pictures;
+    pictures.reserve(kCardCount);
     for (int card = 0; card < kCardCount; ++card)
         pictures.push_back(ChapterPicture(card)->draw(kChapterPictureSize * 0.6f));
     return Sheet(pictures, 4);

@@ -8,7 +8,7 @@
 namespace bw::gallery {
 namespace {
 
-void AddMesh(Catalogue& catalogue, const std::string& name, std::function<MeshPtr()> mesh) {
+void AddMesh(Catalogue& catalogue, const std::string& name, const std::function<MeshPtr()>& mesh) {
     catalogue.AddModel(name, [=]() -> Object& {
         Object& object = Object::Make(name);
         object.Add<Model>(mesh());

@@ -1,5 +1,7 @@
 #include "pilot/on_foot/errands.h"
 
+#include <span>
+
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -76,8 +78,7 @@ std::optional<Vec3> NeededWeapon(const std::vector<Target>& targets) {
             if (Arsenal::UseOfSlot(item->WeaponIndex) == use) places.push_back(item->object().position());
         }
         const float range = use == Arsenal::Use::Rocket ? kInfinity : nearest;
-        if (const auto place = Nearest(places, [&](Vec3 each) { return DistanceTo(each) < range; }))
-            return place;
+        if (auto place = Nearest(places, [&](Vec3 each) { return DistanceTo(each) < range; })) return place;
     }
     return std::nullopt;
 }
@@ -92,9 +93,9 @@ std::optional<Vec3> NextPoint() {
 }  // namespace
 
 std::optional<Vec3> Errands::Choose(const std::vector<Target>& targets, bool restless) {
-    if (const auto place = NeededHealth()) return place;
-    if (const auto place = NeededWeapon(targets)) return place;
-    if (const auto place = NextPoint()) return place;
+    if (auto place = NeededHealth()) return place;
+    if (auto place = NeededWeapon(targets)) return place;
+    if (auto place = NextPoint()) return place;
 
     const bool waves = restless && KillAllEnemies_EnemiesInstantiatingMission::Instance;
     const Target* nearest = nullptr;

@@ -13,7 +13,7 @@ std::string RigText(std::string_view key) {
     return Replaced(Localize::GetLocalizedString(key), "\\n", "\n");
 }
 
-std::string ReadyToDraw(std::string text) {
+std::string ReadyToDraw(const std::string& text) {
     return Localize::CurrentLanguage() == NameOf(Language::Arabic) ? PrepareArabic(text) : text;
 }
 

@@ -9,6 +9,6 @@ namespace bw {
 std::string RigText(std::string_view key);
 
 /// A text made of the rig's words and numbers, ready to be drawn in the player's language.
-std::string ReadyToDraw(std::string text);
+std::string ReadyToDraw(const std::string& text);
 
 }  // namespace bw

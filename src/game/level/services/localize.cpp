@@ -57,7 +57,7 @@ std::string Localize::GetLocalizedString(std::string_view key) {
     return found != CurrentLanguageStrings.end() ? found->second : std::string();
 }
 
-std::string Localize::LocalizeText(std::optional<std::string> key) {
+std::string Localize::LocalizeText(const std::optional<std::string>& key) {
     localizationKey = key.value_or("");
     const std::string shown = UpdateLocale2();
     return key ? shown : "EMPTY STRING";

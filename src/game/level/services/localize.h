@@ -44,7 +44,7 @@ public:
     static std::string GetLocalizedString(std::string_view key);
 
     /// Takes `key` as its own and returns what the label then shows. An unknown key leaves the label alone.
-    std::string LocalizeText(std::optional<std::string> key);
+    std::string LocalizeText(const std::optional<std::string>& key);
     /// LocalizeText with the present key.
     std::string UpdateLocale2();
     void UpdateLocale();

@@ -9,6 +9,7 @@
 #include "engine/platform/display.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 
@@ -41,6 +42,39 @@ inline std::vector<std::string> Unreadable() {
         if (pixels < smallestPixels) faults.push_back(where + " is too small");
         if (rect->min.x < -1 || rect->min.y < -1 || rect->max.x > screen.x + 1 || rect->max.y > screen.y + 1)
             faults.push_back(where + " is off the screen");
+    }
+    return faults;
+}
+
+inline std::vector<std::string> Concatenated(std::vector<std::string> first,
+                                             const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+/// Each pair of buttons within reach that lie over each other, so that one takes some of the other's
+/// presses.
+inline std::vector<std::string> Overlapping() {
+    const auto within = [](const Object& inner, const Object& outer) {
+        for (const Object* object = &inner; object; object = object->parent().get())
+            if (object == &outer) return true;
+        return false;
+    };
+    std::vector<std::pair<const Object*, Rect>> buttons;
+    for (const Ref<Button>& button : FindAll<Button>()) {
+        const Object& object = button->object();
+        if (!Ui::Reachable(object)) continue;
+        if (const std::optional<Rect> rect = Ui::ScreenRect(object)) buttons.emplace_back(&object, *rect);
+    }
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            const auto& [a, first] = buttons[i];
+            const auto& [b, second] = buttons[j];
+            const Vec2 overlap = glm::min(first.max, second.max) - glm::max(first.min, second.min);
+            if (overlap.x > 1 && overlap.y > 1 && !within(*a, *b) && !within(*b, *a))
+                faults.push_back(Concat(a->name(), " and ", b->name(), " overlap"));
+        }
     }
     return faults;
 }

@@ -15,8 +15,8 @@
 namespace bw {
 namespace {
 
-/// The briefing, the controls and the panels of a level on foot, in a tank and at a gun, in each language
-/// but English, whose briefing lines here are their keys.
+/// The briefing, the controls and the panels of a level on foot, in a tank and at a gun, and the rig's
+/// controls, in each language but English, whose briefing lines here are their keys.
 class LevelScreens : public LevelTest, public testing::WithParamInterface<LanguageFacts> {
 protected:
     static void SetUpTestSuite() {
@@ -33,7 +33,7 @@ protected:
     }
 
     void Look(IVec2 screen, std::string_view player, std::string_view panel) {
-        for (const std::string& fault : Unreadable())
+        for (const std::string& fault : Concatenated(Unreadable(), Overlapping()))
             ADD_FAILURE() << screen.x << "x" << screen.y << " " << player << " " << panel << ": " << fault;
     }
 
@@ -70,6 +70,10 @@ TEST_P(LevelScreens, ReadInFullOnTheSmallestAndTheLargestScreen) {
             Play(2);
             Look(screen, player, "won");
         }
+        Load(21, "area = [[-40, -40], [40, 40]]\nplayer = { kind = 'first-person', at = [0, -30] }\n");
+        Opening::ToPlay([this] { Step(); });
+        Play(1);
+        Look(screen, "first-person", "controls");
     }
 }
 

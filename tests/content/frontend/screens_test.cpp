@@ -28,7 +28,7 @@ TEST_P(Screens, EveryMenuReadsInFullAtEveryScreenSize) {
         Start(screen);
         const auto look = [&](std::string_view panel) {
             Play(1.5f);
-            for (const std::string& fault : Unreadable())
+            for (const std::string& fault : Concatenated(Unreadable(), Overlapping()))
                 ADD_FAILURE() << screen.x << "x" << screen.y << " " << panel << ": " << fault;
         };
         look("main");

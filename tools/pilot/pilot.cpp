@@ -2,6 +2,7 @@
 
 #include "pilot/on_foot/infantry.h"
 #include "pilot/on_foot/lessons.h"
+#include "pilot/rig/rig_fighter.h"
 #include "pilot/vehicles/machine_gunner.h"
 #include "pilot/vehicles/tank_commander.h"
 
@@ -12,6 +13,7 @@ void Pilot::LearnToFight() {
     Learn(std::make_unique<Infantry>());
     Learn(std::make_unique<TankCommander>());
     Learn(std::make_unique<MachineGunner>());
+    Learn(std::make_unique<RigFighter>());
 }
 
 void Pilot::Act() {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "pilot/skill.h"
+#include "pilot/wayfinder.h"
+
+namespace bw {
+
+/// Plays the first-person rig: shoots the kit's hostile soldiers that it can see, by whichever part of them
+/// shows, or the fuel drum that they stand by; reloads; and otherwise walks the navigation mesh to the next
+/// point of the chain, stepping round mines.
+class RigFighter final : public Skill {
+public:
+    bool Play(Hands& hands) override;
+
+private:
+    struct Mark {
+        Ref<Object> object;  ///< What the shot must strike within.
+        Vec3 point;
+    };
+
+    /// Every so often: the soldiers, drums and mines of the level.
+    void Survey();
+    std::optional<Mark> ChooseMark() const;
+    std::optional<Mark> DrumAmongFoes() const;
+    std::optional<Mark> NearestFoe() const;
+    void Engage(const Mark& mark);
+    void Shoot(Hands& hands, const Mark& mark);
+    /// Reloads an empty gun, or a part-empty one when nothing is to be shot; takes the next gun once the
+    /// ammunition is gone. True while a reload is under way.
+    void KeepLoaded(Hands& hands, bool fighting);
+    /// Slows time for a fight.
+    void SlowTime(Hands& hands, bool fighting);
+    void Travel(Hands& hands);
+    /// The way to go, turned aside from the mines ahead.
+    Vec3 StepRoundMines(Vec3 from, Vec3 way) const;
+
+    Wayfinder wayfinder_;
+    float surveyedAt_ = -kInfinity;
+    std::vector<Ref<Object>> foes_;
+    std::vector<Ref<Object>> drums_;
+    std::vector<Ref<Object>> mines_;
+
+    Ref<Object> engaged_;
+    float engagedAt_ = 0;
+    Ref<Object> shunned_;  ///< He got nowhere with it, and leaves it for a while.
+    float shunnedAt_ = -kInfinity;
+    float markedAt_ = -kInfinity;  ///< When he last had something to shoot.
+    int fireFrames_ = 0;
+    float switchedAt_ = -kInfinity;
+};
+
+}  // namespace bw

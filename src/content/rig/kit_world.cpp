@@ -115,15 +115,19 @@ Object& PlaceWater(Vec3 floor, Vec2 size, float depth) {
     return water;
 }
 
+void MakeCarriedSlab(Object& slab, const MeshPtr& mesh, Vec3 size) {
+    slab.SetLayer(KitLayer::World);
+    slab.Add<Model>(mesh);
+    slab.Add<BoxShape>(size, kUp * (-size.y / 2));
+    slab.Add<RigidBody>().SetKinematic(true);
+}
+
 Object& PlaceLift(Vec3 bottom, float top) {
     Object& shaft = MakeAt("Lift Shaft", bottom);
     shaft.Add<Model>(ShaftMesh(top + 1.2f));
 
     Object& lift = shaft.AddChild("Lift", kUp * top);
-    lift.SetLayer(KitLayer::World);
-    lift.Add<Model>(LiftMesh());
-    lift.Add<BoxShape>(Vec3{kLiftSlab, 0.3f, kLiftSlab}, kUp * -0.15f);
-    lift.Add<RigidBody>().SetKinematic(true);
+    MakeCarriedSlab(lift, LiftMesh(), {kLiftSlab, 0.3f, kLiftSlab});
     auto& ride = lift.Add<MovingElevator>();
     ride.speed = kLiftSpeed;
     // At rest its slab lies half sunk, and what kills a man below it lies deeper than his feet.

@@ -65,10 +65,7 @@ void BuildRaft() {
     using namespace Range;
     const Vec3 start = kTank + Vec3{2.4f, kTankWater + 0.06f, -2.4f};
     Object& raft = MakeAt("Raft", start);
-    raft.SetLayer(KitLayer::World);
-    raft.Add<Model>(RaftMesh());
-    raft.Add<BoxShape>(Vec3{kRaftSize, 0.18f, kRaftSize}, kUp * -0.09f);
-    raft.Add<RigidBody>().SetKinematic(true);
+    MakeCarriedSlab(raft, RaftMesh(), {kRaftSize, 0.18f, kRaftSize});
     auto& drift = raft.Add<MovingPlatform>();
     drift.speed = kRaftSpeed;
     drift.pointA = MakeAt("Raft West", start);

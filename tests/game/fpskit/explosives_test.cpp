@@ -17,6 +17,14 @@ class KitExplosivesTest : public RigTest {
 protected:
     static ExplosiveObject& BarrelAt(Vec3 foot) { return *PlaceExplosiveBarrel(foot).Get<ExplosiveObject>(); }
     static bool Shown(const Object& device) { return device.GetInTree<Model>(Hidden::Include)->enabled(); }
+
+    /// A mine this far ahead of the player, with this blast, once it has settled on the ground.
+    MineExplosion& MineAhead(float metres, float damage) {
+        MineExplosion& device = *PlaceMine(Flat(position()) + kForward * metres).Get<MineExplosion>();
+        device.explosionDamage = damage;
+        Play(0.2f);
+        return device;
+    }
 };
 
 TEST_F(KitExplosivesTest, ABarrelBlowsOnTheHitThatEmptiesItAndSetsOffItsNeighbour) {
@@ -86,11 +94,9 @@ TEST_F(KitExplosivesTest, AnObjectWithTwoCollidersIsReachedOnce) {
 }
 
 TEST_F(KitExplosivesTest, AMineSteppedOnBeepsAndBlowsAFifthOfASecondLater) {
-    const Ref<Object> placed = PlaceMine(Flat(position()) + kForward * 2.5f);
-    Object& mine = *placed;
-    MineExplosion& device = *mine.Get<MineExplosion>();
-    device.explosionDamage = 40;
-    Play(0.2f);
+    MineExplosion& device = MineAhead(2.5f, 40);
+    Object& mine = device.object();
+    const Ref<Object> placed = mine;
     EXPECT_NEAR(mine.position().y, 0, 0.05f) << "it lies on the ground";
     const float before = hub().hitPoints;
     ASSERT_TRUE(SteerUntil(
@@ -104,11 +110,9 @@ TEST_F(KitExplosivesTest, AMineSteppedOnBeepsAndBlowsAFifthOfASecondLater) {
 }
 
 TEST_F(KitExplosivesTest, AShotMineBlowsAtOnceAndHurtsAFifthOfASecondLater) {
-    const Ref<Object> placed = PlaceMine(Flat(position()) + kForward * 1.5f);
-    Object& mine = *placed;
-    MineExplosion& device = *mine.Get<MineExplosion>();
-    device.explosionDamage = 30;
-    Play(0.2f);
+    MineExplosion& device = MineAhead(1.5f, 30);
+    Object& mine = device.object();
+    const Ref<Object> placed = mine;
     const float before = hub().hitPoints;
     device.ApplyDamage(1);
     Step();

@@ -102,9 +102,11 @@ ProfileDatabase::ProfileDatabase(const std::string& path, Access access)
         Execute("PRAGMA locking_mode = EXCLUSIVE");  // Keeps the log's index in memory.
         return;
     }
-    Execute("PRAGMA journal_mode = WAL");
+    // Two copies that open a new file at once both try to switch its log, and the loser is told
+    // "busy" at once, without waiting, so it waits here instead.
+    ExecuteWhenFree("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
-    Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    ExecuteWhenFree("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
 PreferenceMap ProfileDatabase::ReadAll() {
@@ -141,6 +143,15 @@ void ProfileDatabase::Write(const PreferenceMap& values) {
 
 void ProfileDatabase::Flush() {
     Execute("PRAGMA wal_checkpoint(FULL)");
+}
+
+void ProfileDatabase::ExecuteWhenFree(const char* sql) {
+    constexpr int kPauseMilliseconds = 5;
+    for (int waited = 0;; waited += kPauseMilliseconds) {
+        const int status = sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr);
+        if (status != SQLITE_BUSY || waited >= kBusyMilliseconds) return Check(connection_.get(), status);
+        sqlite3_sleep(kPauseMilliseconds);
+    }
 }
 
 void ProfileDatabase::Execute(const char* sql) {

@@ -38,6 +38,8 @@ public:
 
 private:
     void Execute(const char* sql);
+    /// Like Execute, but waits out another copy that holds the file, where the library would not.
+    void ExecuteWhenFree(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

@@ -1,12 +1,10 @@
 #include "content/rig/soldier_range.h"
 
-#include "content/interface/widgets.h"
 #include "content/rig/kit_soldiers.h"
 #include "content/rig/test_range.h"
+#include "content/rig/wave_texts.h"
 #include "content/sound/sound_bank.h"
 #include "engine/navigation/navigation.h"
-#include "engine/ui/label.h"
-#include "engine/ui/placement.h"
 #include "game/fpskit/menu/main_menu.h"
 #include "game/fpskit/npcs/npc_spawner.h"
 #include "game/fpskit/npcs/wave_manager.h"
@@ -19,7 +17,6 @@ namespace {
 using namespace SoldierRange;
 
 constexpr float kWarmup = 12;
-const Color kWaveTextColor = Color::Hex(0xf2e6c4);
 
 struct Squad {
     int faction;
@@ -55,22 +52,6 @@ Object& BuildFactionWarGroup() {
     return group;
 }
 
-/// A line of text at the top of the screen with its shadow behind it, a little down and to the right.
-template <class Text>
-std::pair<Ref<Text>, Ref<Text>> AddWaveLine(Object& canvas, const std::string& name, float fromTop,
-                                            float size) {
-    std::pair<Ref<Text>, Ref<Text>> made;
-    for (const bool shadow : {true, false}) {
-        const Vec2 offset{shadow ? 2.0f : 0.0f, -fromTop - (shadow ? 2.0f : 0.0f)};
-        Label& label = Widgets::AddHudLabel(canvas, name + (shadow ? " Shadow" : ""),
-                                            Spot::Inside(Anchor::kTop, offset, {720, size * 1.6f}), "", size);
-        auto& text = label.object().Add<Text>();
-        text.textColor = shadow ? Color{0, 0, 0, 0.8f} : kWaveTextColor;
-        (shadow ? made.second : made.first) = text;
-    }
-    return made;
-}
-
 Object& BuildWaveGroup(FPSPlayer& hub, Object& canvas) {
     Object& group = Object::Make("Wave Soldiers");
     auto& manager = group.Add<WaveManager>();
@@ -89,10 +70,7 @@ Object& BuildWaveGroup(FPSPlayer& hub, Object& canvas) {
         {.NpcCounts = {3, 3}, .NpcLoads = {2, 2}, .NpcDelay = {3, 3}, .NpcTypes = {red, blue}},
     };
 
-    Object& lines = canvas.AddChild("Wave Texts");
-    std::tie(manager.WaveText, manager.WaveTextShadow) = AddWaveLine<WaveText>(lines, "Wave", 96, 30);
-    std::tie(manager.WarmupText, manager.WarmupTextShadow) =
-        AddWaveLine<WarmupText>(lines, "Warmup", 140, 40);
+    AddWaveTexts(manager, canvas);
     hub.waveUiObj = manager.WaveText->object();
     hub.waveUiObjShadow = manager.WaveTextShadow->object();
     hub.warmupUiObj = manager.WarmupText->object();

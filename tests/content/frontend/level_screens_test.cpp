@@ -5,6 +5,7 @@
 
 #include "engine/platform/display.h"
 #include "engine/platform/resources.h"
+#include "game/fpskit/npcs/wave_manager.h"
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/level/objectives/objective_counters.h"
 #include "game/level/services/localize.h"
@@ -70,10 +71,18 @@ TEST_P(LevelScreens, ReadInFullOnTheSmallestAndTheLargestScreen) {
             Play(2);
             Look(screen, player, "won");
         }
-        Load(21, "area = [[-40, -40], [40, 40]]\nplayer = { kind = 'first-person', at = [0, -30] }\n");
+        // With the kit's waves: their counter, the countdown and the call of the wave's release.
+        Load(21,
+             "area = [[-40, -40], [40, 40]]\nplayer = { kind = 'first-person', at = [0, -30] }\n"
+             "kit_spawners = { name = 'gate', at = [0, 30], count = 1 }\n"
+             "kit_waves = { spawners = 'gate', warmup = 2, waves = {} }\n");
         Opening::ToPlay([this] { Step(); });
         Play(1);
         Look(screen, "first-person", "controls");
+        Play(1.5f);
+        const Ref<WarmupText> call = FindFirst<WarmupText>();
+        ASSERT_TRUE(call && call->object().activeInScene() && call->waveBegins);
+        Look(screen, "first-person", "wave");
     }
 }
 

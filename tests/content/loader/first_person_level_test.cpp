@@ -1,9 +1,12 @@
 #include "content/loader/level_plan.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "game/fpskit/damage/character_damage.h"
 #include "game/fpskit/damage/explosive_object.h"
 #include "game/fpskit/npcs/air.h"
 #include "game/fpskit/npcs/npc_spawner.h"
+#include "game/fpskit/npcs/wave_manager.h"
 #include "game/fpskit/npcs/waypoint_group.h"
 #include "game/fpskit/rig/camera_control.h"
 #include "game/fpskit/rig/fps_player.h"
@@ -108,13 +111,90 @@ TEST_F(FirstPersonLevel, KitSoldiersStandOrPatrolAndASpawnerWaitsForThePlayerInI
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(FirstPersonLevel, KitWavesLoadNamedSpawnersAndTheLastDeathOfAWaveBeginsTheNext) {
+    // The gate's first wave is its own count and faction; in the second it sends men of faction 3 while the
+    // yard sits it out.
+    Load(21, Concat(kRigField, R"(
+        kit_spawners = [{ name = "gate", at = [-10, 20], count = 1, alive = 1, every = 1 },
+                        { name = "yard", at = [10, 20], faction = 3, count = 3, every = 1 }]
+        [kit_waves]
+        spawners = ["gate", "yard"]
+        warmup = 2
+        waves = [[{}, { count = 1 }], [{ count = 2, faction = 3 }, { count = 0 }]]
+    )"));
+    const Ref<WaveManager> manager = FindFirst<WaveManager>(Hidden::Include);
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->NpcSpawners.size(), 2u);
+    const Ref<NPCSpawner> gate = manager->NpcSpawners[0], yard = manager->NpcSpawners[1];
+    EXPECT_FALSE(manager->WaveText->object().activeInScene()) << "during the briefing";
+    Play(3);
+    EXPECT_EQ(gate->spawnedNpcAmt + yard->spawnedNpcAmt, 0) << "nobody comes during the briefing";
+
+    Opening::ToPlay([this] { Step(); });
+    FPSPlayer::Instance->invulnerable = true;
+    Step(2);
+    const auto shown = [](const Component& text) { return text.Get<Label>()->text(); };
+    EXPECT_EQ(shown(*manager->WaveText), "Wave 1 - Remaining : 2");
+    EXPECT_EQ(shown(*manager->WarmupText), "Warmup Time : 2");
+    ASSERT_TRUE(PlayUntil([&] { return gate->Npcs.size() + yard->Npcs.size() == 2; }, 6));
+    EXPECT_EQ(shown(*manager->WarmupText), "INCOMING WAVE");
+    EXPECT_EQ(gate->Npcs.front()->factionNum, 2);
+    EXPECT_EQ(yard->Npcs.front()->factionNum, 3);
+
+    const auto kill = [](NPCSpawner& spawner) {
+        AIR& soldier = *spawner.Npcs.front();
+        soldier.CharacterDamageComponent->ApplyDamage(500, {}, soldier.object().position() + Vec3{0, 0, 5},
+                                                      nullptr, false, false, nullptr, 0);
+    };
+    kill(*gate);
+    Step(2);
+    EXPECT_EQ(shown(*manager->WaveText), "Wave 1 - Remaining : 1");
+    kill(*yard);
+    Step(2);
+    EXPECT_EQ(manager->waveNumber, 2);
+    EXPECT_EQ(shown(*manager->WarmupText), "WAVE COMPLETE");
+    EXPECT_EQ(shown(*manager->WaveText), "Wave 2 - Remaining : 2");
+
+    // Wave 2 comes after its "WAVE COMPLETE" and warm-up, one man at a time as the gate's `alive` says.
+    ASSERT_TRUE(PlayUntil([&] { return !gate->Npcs.empty(); }, 8));
+    EXPECT_EQ(gate->Npcs.front()->factionNum, 3);
+    Play(2);
+    EXPECT_EQ(gate->Npcs.size(), 1u);
+    EXPECT_EQ(yard->spawnedNpcAmt, 0);
+    for (int man = 0; man < 2; ++man) {
+        ASSERT_TRUE(PlayUntil([&] { return !gate->Npcs.empty(); }, 4));
+        kill(*gate);
+        Step(2);
+    }
+    EXPECT_EQ(manager->waveNumber, 1) << "after the last wave comes the first";
+    EXPECT_EQ(shown(*manager->WarmupText), "WAVE COMPLETE");
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(FirstPersonLevel, KitSoldiersAreRefusedWithAClearErrorWhereTheyCannotServe) {
+    constexpr std::string_view kSpawner = "kit_spawners = [{ at = [0, 9], name = \"gate\", count = 2 }]\n";
     const std::pair<std::string, std::string_view> cases[] = {
         {"area = [[-40, -40], [40, 40]]\nplayer = { at = [0, -30] }\nkit_soldiers = [{ at = [0, 0] }]",
          "first-person player only"},
         {Concat(kRigField, "kit_soldiers = [{ at = [0, 0], faction = 4 }]"), "faction"},
         {Concat(kRigField, "kit_soldiers = [{ at = [0, 0], patrol = [[0, 0]] }]"), "two points"},
         {Concat(kRigField, "kit_spawners = [{ at = [0, 0] }]"), "count"},
+        {"area = [[-40, -40], [40, 40]]\nplayer = { at = [0, -30] }\n[kit_waves]\nspawners = \"gate\"",
+         "first-person player only"},
+        {Concat(kRigField, kSpawner, "[kit_waves]\nspawners = \"yard\"\nwaves = [{ count = 1 }]"),
+         "nothing is named"},
+        {Concat(kRigField, kSpawner, "kit_soldiers = [{ at = [0, 9], name = \"man\" }]\n",
+                "[kit_waves]\nspawners = \"man\"\nwaves = [{ count = 1 }]"),
+         "not one of the kit_spawners"},
+        {Concat(kRigField, kSpawner, "[kit_waves]\nspawners = [\"gate\", \"gate\"]\nwaves = [[{}, {}]]"),
+         "named twice"},
+        {Concat(kRigField, kSpawner, "[kit_waves]\nspawners = \"gate\"\nwaves = [[{}, {}]]"),
+         "one entry for each of its 1 spawners, not 2"},
+        {Concat(kRigField, kSpawner, "[kit_waves]\nspawners = \"gate\"\nwaves = [{ count = 0 }]"),
+         "needs a soldier"},
+        {Concat(kRigField, kSpawner, "[kit_waves]\nspawners = \"gate\""), "\"waves\" is missing"},
+        {Concat(kRigField, kSpawner, "[kit_waves]\nspawners = \"gate\"\nwaves = [{ alive = 13 }]"),
+         "from 1 to 12"},
     };
     for (const auto& [file, error] : cases) {
         Load(21, file);

@@ -18,6 +18,7 @@ constexpr Word<Topic*> kTopics[] = {
     {"lifts", Lifts},
     {"kit_soldiers", KitSoldiers},
     {"kit_spawners", KitSpawners},
+    {"kit_waves", KitWaves},
     {"reinforcement", Reinforcement},
     {"ally", Ally},
     {"squad", Squads},

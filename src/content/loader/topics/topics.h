@@ -32,6 +32,7 @@ Topic Water;
 Topic Lifts;
 Topic KitSoldiers;
 Topic KitSpawners;
+Topic KitWaves;
 
 /// Builds one kind of player from the [player] table.
 using PlayerKind = LevelPlayer(LevelBuild& level, const Value& entry);

@@ -68,6 +68,16 @@ TEST_F(FirstPersonLevel, LaddersWaterAndLiftsStandWhereTheFileSaysAndOnlyForTheR
     EXPECT_EQ(TakeErrors().size(), 1u) << "a player on foot rides no lift";
 }
 
+TEST_F(FirstPersonLevel, ThePlanReachesWhatALadderOrALiftLeadsUpTo) {
+    Enter(21, Concat(kRigField, R"(
+        scenery = [{ kind = "platform", at = [[-20, 10], [0, 10], [20, 10]], size = [6, 4, 6] }]
+        ladders = [{ at = [-20, 7], face = "north", height = 4 }]
+        lifts = [{ at = [20, 5.6], height = 4 }]
+        kit_soldiers = [{ at = [[-20, 4, 11], [0, 4, 11], [20, 4, 11]], face = "south" }])"));
+    EXPECT_EQ(FindFirst<LevelPlan>()->FindUnreachable(),
+              std::vector<std::string>{"level.toml:7: [0, 11] cannot be reached from the start"});
+}
+
 TEST_F(FirstPersonLevel, TheBriefingHidesTheRigsControlsAndHisDeathBeginsTheLevelAgain) {
     Load(21, std::string(kRigField));
     EXPECT_FALSE(hands.Find("Fire")) << "during the briefing";

@@ -181,6 +181,27 @@ TEST_F(FirstPersonLevel, KitWavesLoadNamedSpawnersAndTheLastDeathOfAWaveBeginsTh
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(FirstPersonLevel, KitWavesWithABoxWaitForThePlayerAndThenCountDown) {
+    Enter(21, Concat(kRigField, R"(
+        kit_spawners = { name = "gate", at = [0, 20], count = 1 }
+        kit_waves = { spawners = "gate", warmup = 3, waves = {}, when = { at = [0, -26], size = [8, 0, 4] } })"));
+    const Ref<WaveManager> manager = FindFirst<WaveManager>(Hidden::Include);
+    ASSERT_TRUE(manager);
+    FPSPlayer::Instance->invulnerable = true;
+    Play(2);
+    EXPECT_FALSE(manager->object().activeInScene());
+    EXPECT_FALSE(manager->WaveText->object().activeInScene());
+    hands.Steer({0, 1});
+    ASSERT_TRUE(PlayUntil([&] { return manager->object().activeInScene(); }, 6));
+    hands.Steer({});
+    EXPECT_TRUE(manager->WarmupText->object().activeInScene());
+    Play(1.6f);
+    EXPECT_NEAR(manager->countDown, 1.4f, 0.2f);
+    EXPECT_EQ(manager->WarmupText->Get<Label>()->text(), "Warmup Time : 1");
+    ASSERT_TRUE(PlayUntil([&] { return !manager->NpcSpawners[0]->Npcs.empty(); }, 3));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(FirstPersonLevel, KitSoldiersAreRefusedWithAClearErrorWhereTheyCannotServe) {
     constexpr std::string_view kSpawner = "kit_spawners = [{ at = [0, 9], name = \"gate\", count = 2 }]\n";
     const std::pair<std::string, std::string_view> cases[] = {

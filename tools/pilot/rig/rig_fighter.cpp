@@ -16,6 +16,7 @@
 #include "game/fpskit/weapons/ironsights.h"
 #include "game/fpskit/weapons/player_weapons.h"
 #include "game/fpskit/weapons/weapon_behavior.h"
+#include "game/level/objectives/model_destroy.h"
 #include "game/level/objectives/point_collision.h"
 
 namespace bw {
@@ -26,6 +27,7 @@ constexpr float kSightRange = 30;   ///< Farther off, the rig's guns scatter too
 constexpr float kDrumReach = 0.6f;  ///< Of a drum's blast radius: a soldier nearer than that is caught.
 constexpr float kClearOfDrum = 2.5f;  ///< Beyond its radius, where he may set one off.
 constexpr float kDrumRange = 24;      ///< Beyond this a drum takes too many rounds.
+constexpr float kTankerBerth = 6;     ///< The chain's point for a tanker lies within this of the tanker.
 constexpr float kMineBerth = 2.2f;    ///< How far to the side a mine on the way is passed.
 constexpr float kMineLookAhead = 7;
 constexpr float kAimHeight = 1.5f;  ///< Of his view while walking, over the ground ahead.
@@ -162,24 +164,52 @@ void RigFighter::Survey() {
 
 std::optional<RigFighter::Mark> RigFighter::ChooseMark() const {
     if (auto drum = DrumAmongFoes()) return drum;
-    return NearestFoe();
+    if (auto foe = NearestFoe()) return foe;
+    return DrumByTanker();
+}
+
+/// A drum to set off, from where he stands, whose blast reaches the tanker that the chain wants wrecked.
+bool RigFighter::CanSetOff(const Object& drum, const ExplosiveObject& blast, Vec3 eye, Vec3& middle) const {
+    if (!drum.activeInScene() || blast.detonated) return false;
+    const float distance = Distance(drum.position(), Position());
+    if (distance < blast.radius + kClearOfDrum || distance > kDrumRange) return false;
+    const Ref<Collider> shape = drum.GetInTree<Collider>();
+    middle = shape ? shape->bounds().center() : drum.position() + kUp * 0.5f;
+    return Strikes(eye, middle, drum);
+}
+
+std::optional<RigFighter::Mark> RigFighter::DrumByTanker() const {
+    const Ref<PointsCollection> chain = FindFirst<PointsCollection>();
+    const Ref<Object> point = chain ? chain->current() : nullptr;
+    if (!point) return std::nullopt;
+    Ref<ModelDestroy> tanker;
+    for (const Ref<ModelDestroy>& model : FindAll<ModelDestroy>()) {
+        if (model->Tanker && Distance(model->object().position(), point->position()) < kTankerBerth)
+            tanker = model;
+    }
+    if (!tanker) return std::nullopt;
+    const Vec3 eye = View().position(), target = tanker->object().position();
+    for (const Ref<Object>& drum : drums_) {
+        const Ref<ExplosiveObject> blast = drum ? drum->Get<ExplosiveObject>() : nullptr;
+        Vec3 middle;
+        if (blast && Distance(drum->position(), target) < blast->radius * kDrumReach &&
+            CanSetOff(*drum, *blast, eye, middle))
+            return Mark{drum, middle};
+    }
+    return std::nullopt;
 }
 
 std::optional<RigFighter::Mark> RigFighter::DrumAmongFoes() const {
     const Vec3 eye = View().position();
     for (const Ref<Object>& drum : drums_) {
-        if (!drum || !drum->activeInScene()) continue;
-        const Ref<ExplosiveObject> blast = drum->Get<ExplosiveObject>();
-        if (!blast || blast->detonated) continue;
-        const float distance = Distance(drum->position(), Position());
-        if (distance < blast->radius + kClearOfDrum || distance > kDrumRange) continue;
+        const Ref<ExplosiveObject> blast = drum ? drum->Get<ExplosiveObject>() : nullptr;
+        if (!blast) continue;
         const bool caught = std::ranges::any_of(foes_, [&](const Ref<Object>& foe) {
             return foe && Alive(*foe) &&
                    Distance(foe->position(), drum->position()) < blast->radius * kDrumReach;
         });
-        const Ref<Collider> shape = drum->GetInTree<Collider>();
-        const Vec3 middle = shape ? shape->bounds().center() : drum->position() + kUp * 0.5f;
-        if (caught && Strikes(eye, middle, *drum)) return Mark{drum, middle};
+        Vec3 middle;
+        if (caught && CanSetOff(*drum, *blast, eye, middle)) return Mark{drum, middle};
     }
     return std::nullopt;
 }

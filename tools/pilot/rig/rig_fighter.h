@@ -8,9 +8,11 @@
 
 namespace bw {
 
+class ExplosiveObject;
+
 /// Plays the first-person rig: shoots the kit's hostile soldiers that it can see, by whichever part of them
-/// shows, or the fuel drum that they stand by; reloads; and otherwise walks the navigation mesh to the next
-/// point of the chain, stepping round mines.
+/// shows, or the fuel drum that they stand by, and the drum by a tanker that the chain wants wrecked;
+/// reloads; and otherwise walks the navigation mesh to the next point of the chain, stepping round mines.
 class RigFighter final : public Skill {
 public:
     bool Play(Hands& hands) override;
@@ -26,6 +28,10 @@ private:
     std::optional<Mark> ChooseMark() const;
     std::optional<Mark> DrumAmongFoes() const;
     std::optional<Mark> NearestFoe() const;
+    /// A drum by the tanker that the chain wants wrecked.
+    std::optional<Mark> DrumByTanker() const;
+    /// Whether he may shoot the drum from where he is, and where.
+    bool CanSetOff(const Object& drum, const ExplosiveObject& blast, Vec3 eye, Vec3& middle) const;
     void Engage(const Mark& mark);
     void Shoot(Hands& hands, const Mark& mark);
     /// Reloads an empty gun, or a part-empty one when nothing is to be shot; takes the next gun once the

@@ -56,6 +56,9 @@ void HideUntilEntered(LevelBuild& level, const Value& box, std::vector<Ref<Objec
     Vec3 size = box["size"].Point();
     if (size.y == 0) size.y = kTriggerHeight;
     if (std::min({size.x, size.y, size.z}) <= 0) box["size"].Fail("\"size\" must be above 0");
+    // Asleep from the start, so that nothing of theirs starts before the box hides them: a routine begun
+    // then would end for good.
+    for (const Ref<Object>& object : hidden) object->SetActive(false);
     Object& trigger = Object::Make("Kit Trigger");
     trigger.Place(pose.position, pose.rotation);
     trigger.SetParent(level.root);

@@ -1,7 +1,6 @@
 #include "content/loader/level_plan.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/strings.h"
 #include "engine/navigation/navigation.h"
@@ -32,9 +31,9 @@ std::vector<Vec3> LevelPlan::Reached() const {
         more = false;
         for (size_t i = 0; i < passages.size(); ++i) {
             const PlanPassage& passage = passages[i];
-            const bool joined = std::ranges::any_of(
-                std::views::iota(size_t{0}, passages.size()),
-                [&](size_t j) { return entered[j] && Meet(passages[j].box, passage.box); });
+            bool joined = false;
+            for (size_t j = 0; j < passages.size() && !joined; ++j)
+                joined = entered[j] && Meet(passages[j].box, passage.box);
             const auto walkedTo = [&](Vec3 end) { return Walks(reached, end); };
             if (entered[i] || !(joined || std::ranges::any_of(passage.ends, walkedTo) ||
                                 std::ranges::any_of(passage.drops, walkedTo))) {

@@ -162,7 +162,7 @@ void PlayerControl::OnTriggerEnter(Collider& other) {
     Object& item = other.object();
     const Ref<HealthItem> health = item.Get<HealthItem>();
     const Ref<AmmoItem> ammunition = item.Get<AmmoItem>();
-    if (Car || (!health && !ammunition)) return;
+    if (!health && !ammunition) return;
 
     if (health) {
         SoundEffectsHelper::Instance->HealthPickupSoundEffect();

@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const auto environment = static_cast<bw::Environment>(data[0] % 3);
-    bw::Stage stage;
+    bw::FuzzStage stage;
     stage.Put(bw::Concat("environments/", bw::FolderOf(environment), "/environment.toml"),
               bw::AsText({data + 1, size - 1}));
     try {

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const int level = 1 + data[0] % bw::kLevelCount;
     if (!bw::IsLevel(level)) return 0;
-    bw::Stage stage;
+    bw::FuzzStage stage;
     bw::AddGameScenes();
     bw::LoadLevel(level,
                   bw::LevelSource{bw::LevelPath(level), std::string(bw::AsText({data + 1, size - 1}))});

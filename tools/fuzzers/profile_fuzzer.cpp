@@ -6,7 +6,7 @@
 #include "fuzzers/stage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    bw::Stage stage;
+    bw::FuzzStage stage;
     std::ofstream(stage.scratch() + "/profile.db", std::ios::binary) << bw::AsText({data, size});
     bw::Preferences::Open(stage.scratch());
     bw::Preferences::ReadInt("Level1Completed");

@@ -6,7 +6,7 @@
 #include "fuzzers/stage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    bw::Stage stage;
+    bw::FuzzStage stage;
     stage.Put("settings.toml", bw::AsText({data, size}));
     const bw::GameSettings settings = bw::GameSettings::Read();
     for (const std::string& address : {settings.gamePage, settings.makerPage, settings.otherGamePage}) {

@@ -27,20 +27,20 @@ void Mirror(const fs::path& original, const fs::path& copy) {
 
 }  // namespace
 
-Stage::Stage() : data_(MakeTemporaryFolder()), scratch_(MakeTemporaryFolder()) {
+FuzzStage::FuzzStage() : data_(MakeTemporaryFolder()), scratch_(MakeTemporaryFolder()) {
     world_ = std::make_unique<World>();
     Mirror(Resources::Folder(), data_);
     Resources::SetFolder(data_);
 }
 
-Stage::~Stage() {
+FuzzStage::~FuzzStage() {
     world_.reset();
     std::error_code ignored;
     fs::remove_all(data_, ignored);
     fs::remove_all(scratch_, ignored);
 }
 
-void Stage::Put(std::string_view name, std::string_view contents) {
+void FuzzStage::Put(std::string_view name, std::string_view contents) {
     // Every folder on the way becomes a real one, whose other entries stay links.
     fs::path inside = data_;
     const fs::path relative(name);

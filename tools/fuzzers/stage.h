@@ -16,12 +16,12 @@ inline std::string_view AsText(std::span<const std::uint8_t> bytes) {
 }
 
 /// A world whose data folder is the game's, but for the files put into it. Each input gets a new one.
-class Stage {
+class FuzzStage {
 public:
-    Stage();
-    Stage(const Stage&) = delete;
-    Stage& operator=(const Stage&) = delete;
-    ~Stage();
+    FuzzStage();
+    FuzzStage(const FuzzStage&) = delete;
+    FuzzStage& operator=(const FuzzStage&) = delete;
+    ~FuzzStage();
 
     /// Writes a file of the data folder, which the game's files are then read around.
     void Put(std::string_view name, std::string_view contents);

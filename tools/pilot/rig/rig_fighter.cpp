@@ -18,6 +18,7 @@
 #include "game/fpskit/weapons/weapon_behavior.h"
 #include "game/level/objectives/model_destroy.h"
 #include "game/level/objectives/point_collision.h"
+#include "pilot/rig/rig_sight.h"
 
 namespace bw {
 namespace {
@@ -50,14 +51,6 @@ constexpr float kSlowAfterFight = 1.2f;
 
 float Since(float moment) {
     return std::abs(Clock::Now() - moment);
-}
-
-Object& View() {
-    return CameraControl::Main()->object();
-}
-
-Vec3 Position() {
-    return FPSPlayer::Instance->object().position();
 }
 
 WeaponBehavior* Weapon() {
@@ -106,7 +99,18 @@ std::optional<Vec3> VisiblePart(const Object& soldier, Vec3 eye) {
     return std::nullopt;
 }
 
-/// Drags the look pad toward a point; returns by how many degrees the view still misses it.
+}  // namespace
+
+namespace rig {
+
+Object& View() {
+    return CameraControl::Main()->object();
+}
+
+Vec3 Position() {
+    return FPSPlayer::Instance->object().position();
+}
+
 float AimAt(Hands& hands, Vec3 point) {
     const Object& view = View();
     const Vec3 way = point - view.position();
@@ -121,14 +125,19 @@ float AimAt(Hands& hands, Vec3 point) {
     return std::hypot(turn, tilt);
 }
 
-}  // namespace
+}  // namespace rig
+
+using rig::AimAt;
+using rig::Position;
+using rig::View;
 
 bool RigFighter::Play(Hands& hands) {
     if (!FPSPlayer::Instance || !CameraControl::Main() || !hands.Find("Fire")) return false;
     if (FPSPlayer::Instance->hitPoints <= 0) return true;
     if (Since(surveyedAt_) > kSurveySeconds) Survey();
 
-    const std::optional<Mark> mark = ChooseMark();
+    // On a ladder or in the water his gun is no use.
+    const std::optional<Mark> mark = RigCrossing::Busy() ? std::nullopt : ChooseMark();
     if (mark) {
         Engage(*mark);
     } else if (engaged_) {
@@ -301,9 +310,13 @@ void RigFighter::Travel(Hands& hands) {
         }
     }
     if (!goal) return;
+    if (crossing_.Cross(hands, *goal, [&](Vec3 place) { WalkTo(hands, place); })) return;
+    WalkTo(hands, *goal);
+}
 
+void RigFighter::WalkTo(Hands& hands, Vec3 goal) {
     const Vec3 from = Position();
-    const Vec3 next = wayfinder_.NextPoint(from, *goal);
+    const Vec3 next = wayfinder_.NextPoint(from, goal);
     const Vec3 way = StepRoundMines(from, Normalized(Flat(next - from)));
     const Vec3 ahead = View().position() + way * kWalkLookAhead;
     const float miss = AimAt(hands, {ahead.x, from.y + kAimHeight, ahead.z});

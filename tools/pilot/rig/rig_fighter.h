@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "pilot/rig/rig_crossing.h"
 #include "pilot/skill.h"
 #include "pilot/wayfinder.h"
 
@@ -12,7 +13,8 @@ class ExplosiveObject;
 
 /// Plays the first-person rig: shoots the kit's hostile soldiers that it can see, by whichever part of them
 /// shows, or the fuel drum that they stand by, and the drum by a tanker that the chain wants wrecked;
-/// reloads; and otherwise walks the navigation mesh to the next point of the chain, stepping round mines.
+/// reloads; and otherwise walks the navigation mesh to the next point of the chain, stepping round mines, and
+/// where the mesh gives no way there, swims, climbs and rides.
 class RigFighter final : public Skill {
 public:
     bool Play(Hands& hands) override;
@@ -40,10 +42,12 @@ private:
     /// Slows time for a fight.
     void SlowTime(Hands& hands, bool fighting);
     void Travel(Hands& hands);
+    void WalkTo(Hands& hands, Vec3 goal);
     /// The way to go, turned aside from the mines ahead.
     Vec3 StepRoundMines(Vec3 from, Vec3 way) const;
 
     Wayfinder wayfinder_;
+    RigCrossing crossing_;
     float surveyedAt_ = -kInfinity;
     std::vector<Ref<Object>> foes_;
     std::vector<Ref<Object>> drums_;

@@ -13,7 +13,12 @@ void ShowThePanels::OnStart() {
 }
 
 void DisableEnableAccordingToBackButton::OnCreate() {
-    object().SetActive(BackButtonAccordingToScene::EnableSelectLevel != (object().name() == "Canvas"));
+    const bool selecting = BackButtonAccordingToScene::EnableSelectLevel;
+    if (object().name() != "Canvas") {
+        object().SetActive(selecting);
+    } else if (selecting) {
+        object().SetActive(false);
+    }
 }
 
 void ActiveAndDisableCanvas::OnStart() {

@@ -23,7 +23,7 @@ private:
     void OnCreate() override { EnableSelectLevel = false; }
 };
 
-/// Shows its object only while a level is to be selected; an object named "Canvas" only while none is.
+/// Shows its object only while a level is to be selected; an object named "Canvas" it only hides then.
 class DisableEnableAccordingToBackButton final : public Component {
     void OnCreate() override;
 };

@@ -65,8 +65,11 @@ void ButtonController::OnCreate() {
 
 void ButtonController::NextButton() {
     const bool dogIsNext = Tutorial::IsAt(&Tutorial::Dog);
-    Tutorial::Advance(&Tutorial::ChangeWeapon,
-                      dogIsNext ? &Tutorial::DogAttackButton : &Tutorial::SlowMotion);
+    if (Tutorial::Advance(&Tutorial::ChangeWeapon,
+                          dogIsNext ? &Tutorial::DogAttackButton : &Tutorial::SlowMotion) &&
+        !dogIsNext) {
+        Tutorial::Instance->DogAttackButton = false;
+    }
     NextWeapon = true;
 }
 

@@ -210,8 +210,10 @@ TEST_F(Tutorial, TheDogStepLeavesTheDogNineSecondsAndWithoutTheDogTheSwitchLeads
     Enter(1, withoutDog);
     SkipTo(&TutorialHandling::ChangeWeapon);
     ASSERT_TRUE(WaitFor("pressswitchbutton"));
+    tutorial().DogAttackButton = true;  // As a scene may leave it: without the dog the switch clears it.
     Tap("NextWeapon");
     EXPECT_TRUE(PlayUntil([&] { return tutorial().Text[8] == Text("pressslowbutton"); }, 1.2f));
+    EXPECT_FALSE(tutorial().DogAttackButton);
 }
 
 TEST_F(Tutorial, TheLevelIsCompleteFourSecondsAfterThePlayerTakesCoverOrSixAfterTheStepWithoutIt) {

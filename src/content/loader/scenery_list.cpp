@@ -83,7 +83,8 @@ void BuildOrders(const std::vector<SceneryOrder>& orders, Object& parent, const 
         const Vec3 size = order.form.size;
         const Vec3 position = parent.position() + order.position;
         const float away = played.corners.empty() ? 0 : played.DistanceTo(position) - Length(Flat(size)) / 2;
-        const float height = order.position.y + size.y;
+        // A piece below the origin, as one that floats, counts as standing on the ground.
+        const float height = std::max(order.position.y + size.y, 0.0f);
         if (away > kEverythingWithin + kSeenPerHeight * height && size.x * size.z < kLandArea) continue;
 
         Object& piece = BuildScenery(order.kind->name, order.form);

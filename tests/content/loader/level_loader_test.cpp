@@ -99,7 +99,8 @@ TEST_F(LevelLoader, LaysOutRowsLinesAndGroupsAndLeavesOutSmallThingsFarAway) {
         { kind = "pair", at = [0, 10], face = "east", count = 2, step = [0, 5] },
         { kind = "garden-wall", along = [[-30, 0], [-10, 0], [-10, 8]] },
         { kind = "crate", at = [140, 0] },
-        { kind = "church", at = [140, 30] }])"));
+        { kind = "church", at = [140, 30] },
+        { kind = "logs", at = [0, -2, 20], size = [6, 0.5, 1] }])"));
 
     const auto barrels = Pieces("barrel");
     ASSERT_EQ(barrels.size(), 2u);
@@ -110,6 +111,7 @@ TEST_F(LevelLoader, LaysOutRowsLinesAndGroupsAndLeavesOutSmallThingsFarAway) {
     EXPECT_FALSE(walled(-31, 0) || walled(-10, 9));
     EXPECT_EQ(Pieces("crate").size(), 0u);
     EXPECT_EQ(Pieces("church").size(), 1u);
+    EXPECT_EQ(Pieces("logs").size(), 1u) << "below the origin, as afloat, and in the area";
 }
 
 TEST_F(LevelLoader, DrawsTheMapFromWhatStandsThereWithNorthAtTheTop) {

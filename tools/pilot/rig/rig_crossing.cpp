@@ -4,6 +4,7 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/shapes.h"
 #include "engine/scene/clock.h"
 #include "game/fpskit/rig/fps_player.h"
@@ -22,6 +23,7 @@ using rig::View;
 
 // In metres.
 constexpr float kLadderStandOff = 0.7f;  ///< Where he stands to climb, before its foot.
+constexpr float kBackInLine = 3;         ///< Of the stick's side, for each metre that he is off the ladder.
 constexpr float kOverTheTop = 1;         ///< Beyond the top of the wall, where he gets off.
 constexpr float kFooting = 1.5f;         ///< How far from those a place to stand is looked for.
 constexpr float kLiftFooting = 2.5f;     ///< From the middle of the slab at its top.
@@ -31,17 +33,26 @@ constexpr float kOffTheSlab = 1.7f;
 constexpr float kAtRest = 0.25f;    ///< Above its lowest or below its highest: it is there.
 constexpr float kLowEnough = 0.6f;  ///< Once he is on his way in, it is no danger below this.
 constexpr float kArrived = 0.5f;
+constexpr float kOnTheLadder = 0.8f;  ///< From where he stands to climb, within which he climbs.
 constexpr float kBankReach = 1.5f;    ///< Out from the water's edge, where the bank is looked for.
 constexpr float kHighestBank = 2.6f;  ///< Above the surface, from which he jumps in.
 constexpr float kBankSpacing = 1;
 
+constexpr float kDiveAhead = 3;         ///< How far ahead he looks for what floats across his way.
+constexpr float kSwimmingDepth = 0.5f;  ///< Below the surface, where his body meets it.
+constexpr float kSwimmerRadius = 0.35f;
+constexpr float kHeadroom = 0.6f;  ///< Between his eyes and the underside of what he dives below.
+
 // In degrees.
 constexpr float kClimbingLook = 50;  ///< Up the ladder.
+constexpr float kDivingLook = 70;    ///< Down, to go under.
+constexpr float kLevelLook = 12;     ///< Down a little, at which he neither rises nor sinks.
 constexpr float kSwimWithin = 35;    ///< He swims on while the way is within this of his view.
 
 // In seconds.
 constexpr float kSurveySeconds = 1;
-constexpr float kJumpAfter = 1.2f;  ///< At the bank without falling in.
+constexpr float kJumpAfter = 0.3f;  ///< At the bank, facing the water.
+constexpr float kGiveUpJumping = 4;
 
 float Since(float moment) {
     return std::abs(Clock::Now() - moment);
@@ -167,7 +178,7 @@ bool RigCrossing::Cross(Hands& hands, Vec3 goal, const std::function<void(Vec3)>
     if (walker.climbing) {
         Climb(hands, way);
     } else if (walker.inWater) {
-        if (Length(Flat(leg.from - Position())) > kArrived) {
+        if (Length(Flat(leg.from - Position())) > kOnTheLadder) {
             Swim(hands, leg.from);
         } else {
             Climb(hands, way);
@@ -182,11 +193,13 @@ bool RigCrossing::Cross(Hands& hands, Vec3 goal, const std::function<void(Vec3)>
         // Into the water from the bank nearest the way.
         if (!bank_) bank_ = Bank(leg.from);
         if (!bank_) return false;
-        if (Length(Flat(*bank_ - Position())) > 1) {
+        // Once there, he makes for the water and jumps, until he is in or it takes too long.
+        const bool atBank = std::isfinite(atBankSince_) && Since(atBankSince_) < kGiveUpJumping;
+        if (!atBank && Length(Flat(*bank_ - Position())) > 1) {
             atBankSince_ = kInfinity;
             walk(*bank_);
         } else {
-            atBankSince_ = std::min(atBankSince_, Clock::Now());
+            if (!atBank) atBankSince_ = Clock::Now();
             Swim(hands, leg.from);
             if (Since(atBankSince_) > kJumpAfter && walker.grounded) hands.Tap("Jump");
         }
@@ -196,6 +209,34 @@ bool RigCrossing::Cross(Hands& hands, Vec3 goal, const std::function<void(Vec3)>
 
 void RigCrossing::Swim(Hands& hands, Vec3 goal) {
     const Vec3 eye = View().position();
+    const Vec3 way = Normalized(Flat(goal - Position()));
+    const Bounds* water = Walker().inWater ? WaterAt(Position()) : nullptr;
+    if (water && Length(Flat(goal - Position())) > kDiveAhead + kArrived) {
+        // Something that floats across the way, or still overhead once he is under it: he dives below it.
+        const Vec3 afloat{eye.x, water->max.y - kSwimmingDepth, eye.z};
+        const std::optional<Hit> ahead =
+            Physics::CastSphere({afloat, way}, kSwimmerRadius, kDiveAhead, kQueriedLayers, Among::Scenery);
+        const std::optional<Hit> over =
+            eye.y < water->max.y ? Physics::CastSphere({eye, kUp}, kSwimmerRadius, water->max.y - eye.y,
+                                                       kQueriedLayers, Among::Scenery)
+                                 : std::nullopt;
+        if (ahead || over) {
+            if (ahead) underside_ = std::min(underside_, ahead->collider->bounds().min.y);
+            diving_ = true;
+        } else if (diving_ && std::isfinite(underside_)) {
+            diving_ = false;  // Past it: he comes up.
+            underside_ = kInfinity;
+        }
+        if (diving_) {
+            const float below = underside_ - kHeadroom;
+            const float pitch = eye.y > below ? kDivingLook : kLevelLook;
+            AimAt(hands, eye + way + kUp * -std::tan(Radians(pitch)));
+            hands.Steer({0, 1});
+            return;
+        }
+    }
+    diving_ = false;
+    underside_ = kInfinity;
     const float miss = AimAt(hands, {goal.x, eye.y, goal.z});
     hands.Steer({0, miss < kSwimWithin ? 1.0f : 0.0f});
 }
@@ -203,7 +244,10 @@ void RigCrossing::Swim(Hands& hands, Vec3 goal) {
 void RigCrossing::Climb(Hands& hands, const Way& way) {
     const float rise = std::tan(Radians(kClimbingLook));
     AimAt(hands, View().position() + way.facing + kUp * rise);
-    hands.Steer({0, 1});
+    // Up, and back in line with the ladder where the wall slides him aside.
+    const Vec3 right{way.facing.z, 0, -way.facing.x};
+    const float aside = Dot(Flat(Position() - way.low), right);
+    hands.Steer({Clamp(-aside * kBackInLine, -1, 1), 1});
 }
 
 bool RigCrossing::Ride(Hands& hands, const Leg& leg, const std::function<void(Vec3)>& walk) {

@@ -57,6 +57,8 @@ private:
     std::optional<Vec3> bank_;
     float atBankSince_ = kInfinity;
     bool aboard_ = false;  ///< On the lift, waiting to get off.
+    bool diving_ = false;
+    float underside_ = kInfinity;  ///< Of what he dives below.
 };
 
 }  // namespace bw

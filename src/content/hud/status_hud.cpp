@@ -31,7 +31,7 @@ PainDirectionIndicator& AddPainArrow(Object& canvas) {
 }
 
 Object& AddHeadShotPanel(Object& canvas) {
-    Object& panel = AddArea(canvas, "HeadShot", Spot::At(Anchor::kCenter, {0, 150}, {220, 64}));
+    Object& panel = AddArea(canvas, "HeadShot", Spot::At(Anchor::kCenter, {0, -118}, {220, 64}));
     AddImage(panel, "Skull", Spot::Inside(Anchor::kLeft, {30, 0}, {60, 60}), MarkerSprite(Icon::HeadShot),
              Theme::kGold);
     Label& count = AddHudLabel(panel, "Count", Spot::Inside(Anchor::kLeft, {96, 0}, {90, 60}), "", 44,

@@ -111,7 +111,7 @@ void AddControls(Object& controls) {
 /// The game's grenade button, and the two offers that it takes away with the last grenade.
 Object& AddGrenadeButton(Object& controls) {
     auto& offers = Object::Make("ButtonController").Add<ButtonController>();
-    Button& refill = AddRoundButton(controls, "Refill", Spot::At(Anchor::kTopRight, {-254, -150}, {72, 72}),
+    Button& refill = AddRoundButton(controls, "Refill", Spot::At(Anchor::kTopRight, {-336, -160}, {72, 72}),
                                     Icon::Ammunition, Theme::kOlive);
     offers.WatchAddButtonObj = refill.object();
     Button& health = AddRoundButton(controls, "LowHealth", Spot::At(Anchor::kTopLeft, {460, -38}, {52, 52}),
@@ -199,7 +199,7 @@ RigHud BuildRigHud() {
     hud.thirst =
         AddReadout<ThirstText>(canvas, "Thirst", Spot::Inside(Anchor::kTopLeft, {24, -92}, {320, 34}));
     hud.ammunition =
-        AddReadout<AmmoText>(canvas, "Ammunition", Spot::Inside(Anchor::kTopRight, {-24, -96}, {300, 34}));
+        AddReadout<AmmoText>(canvas, "Ammunition", Spot::Inside(Anchor::kTopRight, {-24, -124}, {260, 34}));
     hud.ammunition->Get<Label>()->align = Label::Align::Right;
     hud.help = AddHelp();
 

@@ -30,6 +30,36 @@ Vec2 BearingBehind(const Camera& camera, Vec3 point) {
     return bearing == Vec2{} ? Vec2{0, -1} : bearing;
 }
 
+/// Room that a marker takes with its distance, in sizes of the marker.
+constexpr Vec2 kEdgeRoom{1.9f, 1.7f};
+constexpr int kMostShifts = 12;
+
+/// Moves `marker` along the edge that it waits on until it clears every placed marker, or gives up.
+void Clear(RadarView::Marker& marker, float size, const std::vector<std::pair<Vec2, float>>& placed,
+           Vec2 reach) {
+    const bool onSide = std::abs(marker.position.x) >= reach.x - 0.5f;
+    const Vec2 along = onSide ? Vec2{0, 1} : Vec2{1, 0};
+    // Toward the middle of its edge, where there is most room.
+    float way = glm::dot(marker.position, along) > 0 ? -1.0f : 1.0f;
+    const auto covers = [&](Vec2 place) {
+        for (const auto& [other, otherSize] : placed) {
+            const Vec2 room = kEdgeRoom * std::max(size, otherSize);
+            if (std::abs(place.x - other.x) < room.x && std::abs(place.y - other.y) < room.y) return true;
+        }
+        return false;
+    };
+    const float step = glm::dot(kEdgeRoom * size, along);
+    const Vec2 start = marker.position;
+    for (int shift = 1; shift <= kMostShifts && covers(marker.position); ++shift) {
+        Vec2 next = start + along * (way * step * static_cast<float>(shift));
+        if (std::abs(glm::dot(next, along)) > glm::dot(reach, along)) {
+            way = -way;
+            next = start + along * (way * step * static_cast<float>(shift));
+        }
+        marker.position = next;
+    }
+}
+
 }  // namespace
 
 void RadarItem::OnCreate() {
@@ -54,21 +84,38 @@ std::optional<RadarView::Marker> RadarView::Locate(const RadarItem& item) const 
     return Marker{OnEdge(outward, reach), outward, distance};
 }
 
-void RadarView::Draw(Surface& surface) const {
+std::vector<std::pair<Ref<RadarItem>, RadarView::Marker>> RadarView::LocateAll() const {
+    std::vector<std::pair<Ref<RadarItem>, Marker>> markers;
     for (const Ref<RadarItem>& item : Roster<RadarItem>::Live()) {
-        const std::optional<Marker> marker = Locate(*item);
-        if (!marker) continue;
+        if (std::optional<Marker> marker = Locate(*item)) markers.emplace_back(item, *marker);
+    }
+    // Those in view stay where their items are; the others share the edge.
+    std::vector<std::pair<Vec2, float>> placed;
+    for (const auto& [item, marker] : markers) {
+        if (marker.outward == Vec2{}) placed.emplace_back(marker.position, item->size);
+    }
+    for (auto& [item, marker] : markers) {
+        if (marker.outward == Vec2{}) continue;
+        const Vec2 reach = glm::max(Ui::SizeOf(object()) * 0.5f - item->size * kEdgeMargin, 1.0f);
+        Clear(marker, item->size, placed, reach);
+        placed.emplace_back(marker.position, item->size);
+    }
+    return markers;
+}
+
+void RadarView::Draw(Surface& surface) const {
+    for (const auto& [item, marker] : LocateAll()) {
         const Color tint = item->color * color;
-        surface.Icon(item->sprite, marker->position, item->size, tint);
-        if (edgeArrow && marker->outward != Vec2{}) {
-            const Vec2 place = marker->position + marker->outward * item->size * kArrowReach;
-            surface.Icon(edgeArrow, place, item->size * kArrowSize, tint, marker->outward);
+        surface.Icon(item->sprite, marker.position, item->size, tint);
+        if (edgeArrow && marker.outward != Vec2{}) {
+            const Vec2 place = marker.position + marker.outward * item->size * kArrowReach;
+            surface.Icon(edgeArrow, place, item->size * kArrowSize, tint, marker.outward);
         }
         if (!item->showsDistance) continue;
         // The text goes above a marker whose arrow is below it.
-        const float side = marker->outward.y < -0.3f ? 1.0f : -1.0f;
-        const Vec2 place = marker->position + Vec2{0, side * (item->size / 2 + textSize * 0.7f)};
-        const auto layout = LayOutText({Concat(Round(marker->distance), unit), Typeface::Bold, textSize});
+        const float side = marker.outward.y < -0.3f ? 1.0f : -1.0f;
+        const Vec2 place = marker.position + Vec2{0, side * (item->size / 2 + textSize * 0.7f)};
+        const auto layout = LayOutText({Concat(Round(marker.distance), unit), Typeface::Bold, textSize});
         surface.Text(*layout, {place, place}, {.color = color, .outline = kTextOutline});
     }
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
@@ -44,6 +46,9 @@ public:
 
     /// None when the item has no marker now.
     std::optional<Marker> Locate(const RadarItem& item) const;
+    /// The markers of every live item, in the roster's order; those waiting at the edge are moved along it
+    /// until none covers another's marker or distance.
+    std::vector<std::pair<Ref<RadarItem>, Marker>> LocateAll() const;
 
     void Draw(Surface& surface) const override;
 };

@@ -62,5 +62,36 @@ TEST_F(MinimapTest, RadarMarkersSitOnTheirItemOrAtTheEdgeTowardIt) {
     EXPECT_FALSE(radar.Locate(item));
 }
 
+TEST_F(MinimapTest, RadarMarkersThatWaitOnOneEdgeDoNotCoverEachOther) {
+    const auto& radar = screen.Add<RadarView>();
+    Object& near = Object::Make("Near");
+    Object& far = Object::Make("Far");
+    Object& ahead = Object::Make("Ahead");
+    for (Object* object : {&thing, &near, &far, &ahead}) object->Add<RadarItem>().height = 0;
+    // Three things off to the right, all but on one bearing, so that their markers meet on the right edge.
+    thing.SetPosition({30, 0, 0.2f});
+    near.SetPosition({20, 0, 0.1f});
+    far.SetPosition({90, 0, 0.5f});
+    ahead.SetPosition({0, 0, 30});
+
+    const auto markers = radar.LocateAll();
+    ASSERT_EQ(markers.size(), 4u);
+    for (size_t one = 0; one < markers.size(); ++one) {
+        const RadarView::Marker& marker = markers[one].second;
+        const float size = markers[one].first->size;
+        if (marker.outward == Vec2{}) {
+            EXPECT_TRUE(Near(marker.position, radar.Locate(*markers[one].first)->position))
+                << "moved in view";
+            continue;
+        }
+        EXPECT_NEAR(marker.position.x, 607, 0.1f) << "left its edge";
+        EXPECT_LT(std::abs(marker.position.y), 327) << "off the screen";
+        for (size_t other = one + 1; other < markers.size(); ++other) {
+            const Vec2 apart = glm::abs(marker.position - markers[other].second.position);
+            EXPECT_TRUE(apart.x >= size * 1.9f || apart.y >= size * 1.7f) << one << " covers " << other;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bw

@@ -6,6 +6,7 @@
 #include "content/loader/level_plan.h"
 #include "engine/platform/resources.h"
 #include "engine/ui/image.h"
+#include "game/fpskit/rig/fps_player.h"
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/player/player_health.h"
 #include "pilot/opening.h"
@@ -33,9 +34,16 @@ TEST_P(LevelFile, LoadsWithEverythingInReachAndLeavesThePlayerAloneDuringItsBrie
     Opening::ToFirstLine([this] { Step(); });
     for (const std::string& fault : FindFirst<LevelPlan>()->FindUnreachable()) ADD_FAILURE() << fault;
 
+    // The first-person rig's death would begin the level again, with a new rig.
+    const Ref<FPSPlayer> rig = FPSPlayer::Instance;
+    const float rigHealth = rig ? rig->hitPoints : 0;
     Play(30);
     EXPECT_EQ(GameOverAndCompleteHandler::Instance->ending(), GameOverAndCompleteHandler::Ending::None);
     for (const Ref<PlayerHealth>& health : FindAll<PlayerHealth>()) EXPECT_EQ(health->HealthBar->fill(), 1);
+    if (rig || FPSPlayer::Instance) {
+        ASSERT_TRUE(rig) << "the rig died";
+        EXPECT_EQ(rig->hitPoints, rigHealth);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, LevelFile, testing::ValuesIn(LevelsWithFiles()),

@@ -1,12 +1,14 @@
 #include "content/loader/environment.h"
 #include "content/loader/level_loader.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/canvas.h"
 #include "gallery/catalogue.h"
 #include "gallery/plan.h"
 #include "game/common/preference_keys.h"
 #include "game/common/selected_level.h"
+#include "game/fpskit/rig/camera_control.h"
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/level/story/dialogue_handling.h"
 #include "game/level/story/dialogue_keys.h"
@@ -19,6 +21,7 @@ namespace bw::gallery {
 namespace {
 
 constexpr int kSecond = 60;
+constexpr Key kToggleCameraKey = Key::C;  ///< The rig's key that switches his camera inside and out.
 
 /// Asks for the level, and returns how to play a frame of it.
 std::function<void()> Load(Studio& studio, int level) {
@@ -54,15 +57,38 @@ Bitmap ShootPlay(Studio& studio, int level) {
     return ShootAfter(studio, kSecond);
 }
 
-Bitmap ShootFight(Studio& studio, int level) {
-    Opening::ToPlay(Load(studio, level));
-    Pilot pilot;
-    pilot.LearnToFight();
-    for (int left = studio.wishes().frames.value_or(15 * kSecond); left > 0; --left) {
+void LetPlay(Studio& studio, Pilot& pilot, int frames) {
+    for (; frames > 0; --frames) {
         pilot.Act();
         studio.PlayFrames(1);
     }
+}
+
+/// Loads the level and lets the pilot play it for the frames that were asked for.
+void PlayFight(Studio& studio, int level, Pilot& pilot) {
+    Opening::ToPlay(Load(studio, level));
+    pilot.LearnToFight();
+    LetPlay(studio, pilot, studio.wishes().frames.value_or(15 * kSecond));
+}
+
+Bitmap ShootFight(Studio& studio, int level) {
+    Pilot pilot;
+    PlayFight(studio, level, pilot);
     LookFromWishes(studio);
+    return studio.Shoot();
+}
+
+/// As `/fight`, and then a second through the first-person rig's own camera from outside him.
+Bitmap ShootFightFromOutside(Studio& studio, int level) {
+    Pilot pilot;
+    PlayFight(studio, level, pilot);
+    if (!CameraControl::Main())
+        throw std::runtime_error(Concat("Level ", level, " has no first-person player."));
+    for (const bool down : {true, false}) {
+        Input::Post(KeyEvent{kToggleCameraKey, down});
+        LetPlay(studio, pilot, 1);
+    }
+    LetPlay(studio, pilot, kSecond);
     return studio.Shoot();
 }
 
@@ -157,6 +183,7 @@ const Topic kLevels([](Catalogue& catalogue) {
     const std::pair<const char*, Bitmap (*)(Studio&, int)> views[] = {
         {"", ShootPlay},
         {"/fight", ShootFight},
+        {"/outside", ShootFightFromOutside},
         {"/plan", ShootLevelPlan},
         {"/opening", ShootOpening},
         {"/briefing", ShootBriefing},

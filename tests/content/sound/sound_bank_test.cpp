@@ -1,6 +1,9 @@
 #include "content/sound/sound_bank.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <span>
 
 #include <gtest/gtest.h>
 

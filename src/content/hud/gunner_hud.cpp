@@ -2,6 +2,8 @@
 
 #include "content/interface/hud_widgets.h"
 #include "content/interface/skins.h"
+#include "content/interface/theme.h"
+#include "engine/core/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/vehicles/mounted_gun/gun_controls.h"
@@ -21,11 +23,22 @@ void AddCrosshair(Object& canvas) {
     AddImage(mark, "Mark", Spot::Fill(), MarkerSprite(Icon::Crosshair), Theme::kPaper).takesPresses = false;
 }
 
+/// The gauge turns from green through gold to red as the barrel heats, so that a glance tells when to let go.
+class HeatTint final : public Component {
+    void OnLateFrame() override {
+        Image& ring = *object().Get<Image>();
+        const float left = ring.fill();
+        ring.color = left > 0.5f ? Lerp(Theme::kGold, Theme::kHealthy, (left - 0.5f) * 2)
+                                 : Lerp(Theme::kHostile, Theme::kGold, left * 2);
+    }
+};
+
 CoolDownImageMachineGun& AddHeatGauge(Object& fire, float capacity) {
     Image& ring = AddImage(fire, "Heat", Spot::Fill({-10, -10}), Skin::Ring(), Theme::kHealthy);
     ring.sweep = Image::Sweep::Clockwise;
     ring.takesPresses = false;
     ring.SetFill(1);  // It starts cool.
+    ring.object().Add<HeatTint>();
     auto& gauge = ring.object().Add<CoolDownImageMachineGun>();
     gauge.speed = kFramesPerShot / capacity;
     return gauge;

@@ -22,6 +22,11 @@ protected:
     }
     static Image& Health() { return *PlayerHealth::Instance->HealthBar; }
     static float Heat() { return CoolDownImageMachineGun::Instance->cooldownimage->fill(); }
+    /// How red the gauge is drawn: its red over its green.
+    static float Redness() {
+        const Color color = CoolDownImageMachineGun::Instance->cooldownimage->color;
+        return color.r / color.g;
+    }
     static int CasingsOut() {
         int out = 0;
         for (const Ref<Object>& casing : TurretFiring::Instance->BulletCasing) out += casing->activeInScene();
@@ -58,17 +63,23 @@ TEST_F(MountedGun, IsWonByThePilotWithTheGaugeAndTheCasingsKeptInBounds) {
 TEST_F(MountedGun, OverheatsAfterItsCapacityAndCoolsWhenLeftAlone) {
     BeginAtTheGun(std::string(kTwoWaves));
     EXPECT_EQ(Heat(), 1);
+    Play(0.1f);
+    const float cool = Redness();
+    EXPECT_LT(cool, 1);
     hands.Hold("Fire");
     Play(4);
     EXPECT_NEAR(Heat(), 0.43f, 0.06f);
+    EXPECT_GT(Redness(), cool);
     // They hide themselves, but the gun throws them faster; with all ten out it throws none.
     EXPECT_GE(CasingsOut(), 8);
     EXPECT_LE(CasingsOut(), 10);
     Play(4);
     EXPECT_LT(Heat(), 0.05f);  // Each frame's cooling lets one more shot go.
+    EXPECT_GT(Redness(), 2);
     hands.Release();
     Play(4);
     EXPECT_EQ(Heat(), 1);
+    EXPECT_FLOAT_EQ(Redness(), cool);
 }
 
 TEST_F(MountedGun, LetsGoOfItsTriggerWhenTheLevelEndsWithTheButtonHeld) {

@@ -3,6 +3,9 @@
 #include "content/interface/localized.h"
 #include "content/interface/skins.h"
 #include "content/interface/widgets.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui.h"
 #include "game/level/objectives/objective_counters.h"
 #include "game/level/objectives/timer_class.h"
 
@@ -18,6 +21,7 @@ constexpr float kTitleHeight = 46;
 constexpr float kLineHeight = 36;
 constexpr float kMargin = 20;
 constexpr float kBoxSize = 24;
+constexpr float kLineTextSize = 21;
 const Vec2 kPanelPlace{0, -72};
 const Vec2 kFirstReadout{176, -60};
 const Vec2 kReadoutSize{116, 36};
@@ -32,6 +36,25 @@ class Briefing final : public Component {
         }
     }
     void End() { object().SetActive(false); }
+};
+
+/// Sets every line in the size of the one that has to shrink most to fit, so that no line stands out.
+class EvenLines final : public Component {
+public:
+    std::vector<Ref<Label>> labels;
+
+private:
+    void OnLateFrame() override {
+        float size = kLineTextSize;
+        for (const Ref<Label>& label : labels) {
+            if (label->text().empty()) continue;
+            const Vec2 room = Ui::SizeOf(label->object());
+            size = std::min(size, LayOutText({label->text(), label->typeface, kLineTextSize, room.x, room.y,
+                                              label->wraps})
+                                      ->size);
+        }
+        for (const Ref<Label>& label : labels) label->size = size;
+    }
 };
 
 Label& AddGauge(Object& canvas, std::string name, const Spot& spot, Icon icon, float textSize) {
@@ -50,6 +73,7 @@ ObjectivePanel::ObjectivePanel() : canvas_(MakeCanvas("Objectives", kCanvasOrder
                       Spot::Inside(Anchor::kTop, kPanelPlace, {kPanelWidth, kTitleHeight + 14}));
     panel_->Add<Briefing>();
     lines_ = AddArea(*panel_, "Lines");
+    lines_->Add<EvenLines>();
     // A hostage point counts the lines with their heading, to see whether it is the only objective.
     Localized(AddTitle(*lines_, "Title",
                        Spot::Inside(Anchor::kTop, {0, -10}, {kPanelWidth - 2 * kMargin, 32}), "objectives",
@@ -66,7 +90,8 @@ ObjectivePanel::Line ObjectivePanel::AddLine(std::string text, TickPlace place) 
 
     const Vec2 room{kPanelWidth - 2 * kMargin - kBoxSize - 12, kLineHeight};
     Label& label = AddLabel(entry, "Text", Spot::Inside(Anchor::kLeft, {kBoxSize + 12, 0}, room),
-                            std::move(text), 21, Label::Align::Start);
+                            std::move(text), kLineTextSize, Label::Align::Start);
+    lines_->Get<EvenLines>()->labels.emplace_back(label);
     Object& tick = AddImage(entry, "Tick", Spot::At(Anchor::kCenter, {3, 3}, Vec2{kBoxSize + 10}),
                             MarkerSprite(Icon::Tick), Theme::kHealthy)
                        .object();

@@ -2,6 +2,7 @@
 
 #include "content/hud/objective_panel.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/label.h"
 #include "game/common/preference_keys.h"
 #include "game/level/objectives/timer_class.h"
 #include "game/vehicles/pellam_camera.h"
@@ -46,6 +47,21 @@ TEST_F(Objectives, TheLevelEndsOnlyWhenEveryLineIsTicked) {
     EXPECT_TRUE(EggCount::Instance->IsScheduled(&ObjectiveCounter::LevelComplete));
     Play(0.2f);
     EXPECT_FALSE(EggCount::Instance->IsScheduled(&ObjectiveCounter::LevelComplete));
+}
+
+TEST_F(Objectives, EveryLineIsSetInOneSizeThatTheLongestFits) {
+    Ref<Label> shortLine, longLine;
+    Assemble([&] {
+        ObjectivePanel objectives;
+        shortLine = objectives.Track(GroupOf(1).Add<EnemyCount>(), "Go").text;
+        longLine = objectives
+                       .Track(GroupOf(1).Add<EggCount>(),
+                              "Get out through the narrow western cut in the wire by the old gasworks")
+                       .text;
+    });
+    Play(0.1f);
+    EXPECT_LT(longLine->size, 21);
+    EXPECT_EQ(shortLine->size, longLine->size);
 }
 
 TEST_F(Objectives, TheLastTankEndsTheLevelThreeSecondsLater) {

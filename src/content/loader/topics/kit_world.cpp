@@ -44,7 +44,7 @@ std::vector<Vec3> Find(const std::vector<Sought>& places) {
 
 /// After the bake: the passage by which a climber, a rider or a swimmer gets between the places of the mesh
 /// near `ends`, within `box`.
-void AddPassage(LevelBuild& level, std::vector<Sought> ends, Bounds box) {
+void AddPassage(LevelBuild& level, std::vector<Sought> ends, const Bounds& box) {
     level.Later([&level, ends = std::move(ends), box] {
         level.plan.passages.push_back(PlanPassage{.ends = Find(ends), .box = box});
     });

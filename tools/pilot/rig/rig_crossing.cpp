@@ -78,6 +78,15 @@ bool RigCrossing::Busy() {
     return hub && hub->FPSWalkerComponent && (Walker().climbing || Walker().inWater);
 }
 
+void RigCrossing::Reset() {
+    surveyedAt_ = -kInfinity;
+    leg_.reset();
+    bank_.reset();
+    atBankSince_ = kInfinity;
+    aboard_ = diving_ = false;
+    underside_ = kInfinity;
+}
+
 void RigCrossing::Survey() {
     surveyedAt_ = Clock::Now();
     ways_.clear();
@@ -150,8 +159,8 @@ std::optional<RigCrossing::Leg> RigCrossing::Plan(Vec3 goal) const {
     for (const Way& way : ways_) {
         for (const auto& [near, far] : {std::pair{way.low, way.high}, std::pair{way.high, way.low}}) {
             if (!Walks(far, goal) && Distance(far, goal) > kArrived) continue;
-            if (!swimming && Walks(me, near)) return Leg{&way, near, far, false};
-            if (WaterAt(near) && !way.lift) return Leg{&way, near, far, true};
+            if (!swimming && Walks(me, near)) return Leg{way, near, far, false};
+            if (WaterAt(near) && !way.lift) return Leg{way, near, far, true};
         }
     }
     return std::nullopt;
@@ -160,6 +169,8 @@ std::optional<RigCrossing::Leg> RigCrossing::Plan(Vec3 goal) const {
 bool RigCrossing::Cross(Hands& hands, Vec3 goal, const std::function<void(Vec3)>& walk) {
     const Ref<FPSPlayer> hub = FPSPlayer::Instance;
     if (!hub || !hub->FPSWalkerComponent) return false;
+    if (hub != rig_) Reset();
+    rig_ = hub;
     if (Since(surveyedAt_) > kSurveySeconds) Survey();
     FPSRigidBodyWalker& walker = Walker();
     const bool underWay = walker.climbing || aboard_;
@@ -170,7 +181,7 @@ bool RigCrossing::Cross(Hands& hands, Vec3 goal, const std::function<void(Vec3)>
     }
     if (!leg_) return false;
     const Leg& leg = *leg_;
-    const Way& way = *leg.way;
+    const Way& way = leg.way;
     if (way.lift) {
         if (Ride(hands, leg, walk)) leg_.reset();
         return true;
@@ -251,7 +262,7 @@ void RigCrossing::Climb(Hands& hands, const Way& way) {
 }
 
 bool RigCrossing::Ride(Hands& hands, const Leg& leg, const std::function<void(Vec3)>& walk) {
-    const MovingElevator& lift = *leg.way->lift;
+    const MovingElevator& lift = *leg.way.lift;
     const Object& slab = lift.object();
     const bool up = leg.from.y < leg.to.y;
     const float lowest = lift.pointB->position().y, highest = lift.pointA.y;

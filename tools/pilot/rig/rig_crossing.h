@@ -10,6 +10,7 @@
 
 namespace bw {
 
+class FPSPlayer;
 class MovingElevator;
 
 /// Takes the rig where the navigation mesh gives no way: off a quay into water and across it swimming, up or
@@ -32,12 +33,14 @@ private:
     };
     /// One leg toward the goal: to `from` on foot or swimming, then along the way to `to`.
     struct Leg {
-        const Way* way = nullptr;
+        Way way;  ///< A copy: the ways are surveyed afresh while he is on one.
         Vec3 from, to;
         bool swim = false;
     };
 
     void Survey();
+    /// Forgets the crossing under way when a new scene, or the same one again, has a rig of its own.
+    void Reset();
     std::optional<Leg> Plan(Vec3 goal) const;
     /// A place on a bank from which he can jump into water, as near as can be to the way to `toward`.
     std::optional<Vec3> Bank(Vec3 toward) const;
@@ -49,6 +52,7 @@ private:
     /// True once he has ridden the lift to the other end.
     bool Ride(Hands& hands, const Leg& leg, const std::function<void(Vec3)>& walk);
 
+    Ref<FPSPlayer> rig_;  ///< Whose crossing this is.
     float surveyedAt_ = -kInfinity;
     std::vector<Way> ways_;
     std::vector<Bounds> waters_;

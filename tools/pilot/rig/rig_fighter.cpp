@@ -35,6 +35,7 @@ constexpr float kAimHeight = 1.5f;  ///< Of his view while walking, over the gro
 constexpr float kWalkLookAhead = 12;
 constexpr float kHeadShotRange = 14;
 constexpr float kBurstBeyond = 12;
+constexpr float kScatterReach = 8;  ///< Beyond this a scatter-gun's pellets spread too wide.
 
 // In degrees.
 constexpr float kDragPerAxis = 25;  ///< The miss that one whole axis of the look pad takes back.
@@ -143,6 +144,7 @@ bool RigFighter::Play(Hands& hands) {
     } else if (engaged_) {
         engaged_ = nullptr;
     }
+    if (mark) SuitRange(hands, *mark);
     KeepLoaded(hands, mark.has_value());
     SlowTime(hands, mark.has_value());
     if (mark) {
@@ -278,6 +280,15 @@ void RigFighter::SlowTime(Hands& hands, bool fighting) {
     const bool wanted = fighting || Since(markedAt_) < kSlowAfterFight;
     const FPSPlayer& hub = *FPSPlayer::Instance;
     if (hub.allowBulletTime && hub.bulletTimeActive != wanted) hands.Tap("Bullet Time");
+}
+
+void RigFighter::SuitRange(Hands& hands, const Mark& mark) {
+    const WeaponBehavior* weapon = Weapon();
+    if (!weapon || weapon->projectileCount <= 1 || Reloading() || Since(switchedAt_) <= kSwitchSeconds)
+        return;
+    if (Distance(View().position(), mark.point) <= kScatterReach) return;
+    switchedAt_ = Clock::Now();
+    hands.Tap("Select Next Weapon");
 }
 
 void RigFighter::KeepLoaded(Hands& hands, bool fighting) {

@@ -12,9 +12,10 @@ namespace bw {
 class ExplosiveObject;
 
 /// Plays the first-person rig: shoots the kit's hostile soldiers that it can see, by whichever part of them
-/// shows, or the fuel drum that they stand by, and the drum by a tanker that the chain wants wrecked;
-/// reloads; and otherwise walks the navigation mesh to the next point of the chain, stepping round mines, and
-/// where the mesh gives no way there, swims, climbs and rides.
+/// shows, or the fuel drum that they stand by, and the drum by a tanker that the chain wants wrecked; takes
+/// his other gun when a scatter-gun's mark is far off; reloads; and otherwise walks the navigation mesh to
+/// the next point of the chain, stepping round mines, and where the mesh gives no way there, swims, climbs
+/// and rides.
 class RigFighter final : public Skill {
 public:
     bool Play(Hands& hands) override;
@@ -39,6 +40,8 @@ private:
     /// Reloads an empty gun, or a part-empty one when nothing is to be shot; takes the next gun once the
     /// ammunition is gone. True while a reload is under way.
     void KeepLoaded(Hands& hands, bool fighting);
+    /// Changes from a scatter-gun to his other gun when the mark is too far off for it.
+    void SuitRange(Hands& hands, const Mark& mark);
     /// Slows time for a fight.
     void SlowTime(Hands& hands, bool fighting);
     void Travel(Hands& hands);

@@ -63,6 +63,7 @@ MapView& AddMap(Object& parent, std::string name, const Spot& spot) {
 RadarView& AddRadar(Object& parent, std::string name) {
     auto& radar = AddArea(parent, std::move(name)).Add<RadarView>();
     radar.edgeArrow = MarkerSprite(Icon::Arrow);
+    radar.clearRadius = 40;
     return radar;
 }
 

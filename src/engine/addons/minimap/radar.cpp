@@ -16,6 +16,7 @@ constexpr float kArrowReach = 0.8f;
 constexpr float kArrowSize = 0.6f;
 
 constexpr Color kTextOutline{0, 0, 0, 0.75f};
+constexpr float kFaintest = 0.3f;
 
 /// Where the line from the middle along `direction` leaves a box that reaches so far each way.
 Vec2 OnEdge(Vec2 direction, Vec2 reach) {
@@ -103,9 +104,17 @@ std::vector<std::pair<Ref<RadarItem>, RadarView::Marker>> RadarView::LocateAll()
     return markers;
 }
 
+float RadarView::Opacity(const Marker& marker) const {
+    if (clearRadius <= 0 || marker.outward != Vec2{}) return 1;
+    const float share = std::clamp(Length(marker.position) / clearRadius - 1, 0.0f, 1.0f);
+    return kFaintest + (1 - kFaintest) * share;
+}
+
 void RadarView::Draw(Surface& surface) const {
     for (const auto& [item, marker] : LocateAll()) {
-        const Color tint = item->color * color;
+        const float opacity = Opacity(marker);
+        Color tint = item->color * color;
+        tint.a *= opacity;
         surface.Icon(item->sprite, marker.position, item->size, tint);
         if (edgeArrow && marker.outward != Vec2{}) {
             const Vec2 place = marker.position + marker.outward * item->size * kArrowReach;
@@ -116,7 +125,9 @@ void RadarView::Draw(Surface& surface) const {
         const float side = marker.outward.y < -0.3f ? 1.0f : -1.0f;
         const Vec2 place = marker.position + Vec2{0, side * (item->size / 2 + textSize * 0.7f)};
         const auto layout = LayOutText({Concat(Round(marker.distance), unit), Typeface::Bold, textSize});
-        surface.Text(*layout, {place, place}, {.color = color, .outline = kTextOutline});
+        surface.Text(*layout, {place, place},
+                     {.color = color.WithAlpha(color.a * opacity),
+                      .outline = kTextOutline.WithAlpha(kTextOutline.a * opacity)});
     }
 }
 

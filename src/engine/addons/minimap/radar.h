@@ -43,12 +43,17 @@ public:
     SpritePtr edgeArrow;  ///< Pointing up.
     std::string unit = " m";
     float textSize = 16;
+    /// A marker in view within this of the middle, where the crosshair is, is drawn faint, so that it hides
+    /// nothing that is aimed at; from twice as far it is drawn whole.
+    float clearRadius = 0;
 
     /// None when the item has no marker now.
     std::optional<Marker> Locate(const RadarItem& item) const;
     /// The markers of every live item, in the roster's order; those waiting at the edge are moved along it
     /// until none covers another's marker or distance.
     std::vector<std::pair<Ref<RadarItem>, Marker>> LocateAll() const;
+    /// How much of its colour a marker there is drawn with.
+    float Opacity(const Marker& marker) const;
 
     void Draw(Surface& surface) const override;
 };

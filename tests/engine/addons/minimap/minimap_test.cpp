@@ -62,6 +62,24 @@ TEST_F(MinimapTest, RadarMarkersSitOnTheirItemOrAtTheEdgeTowardIt) {
     EXPECT_FALSE(radar.Locate(item));
 }
 
+TEST_F(MinimapTest, ARadarMarkerOverTheCrosshairIsFaint) {
+    auto& radar = screen.Add<RadarView>();
+    auto& item = thing.Add<RadarItem>();
+    item.height = 0;
+    const auto opacityAt = [&](Vec3 position) {
+        thing.SetPosition(position);
+        return radar.Opacity(radar.Locate(item).value());
+    };
+    EXPECT_EQ(opacityAt({0, 0, 30}), 1);
+    radar.clearRadius = 40;
+    EXPECT_NEAR(opacityAt({0, 0, 30}), 0.3f, 1e-4f);
+    EXPECT_EQ(opacityAt({10, 0, 30}), 1);  // Far off the middle.
+    EXPECT_EQ(opacityAt({30, 0, 0}), 1);   // At the edge.
+    const float between = opacityAt({2.9f, 0, 30});
+    EXPECT_GT(between, 0.3f);
+    EXPECT_LT(between, 1);
+}
+
 TEST_F(MinimapTest, RadarMarkersThatWaitOnOneEdgeDoNotCoverEachOther) {
     const auto& radar = screen.Add<RadarView>();
     Object& near = Object::Make("Near");

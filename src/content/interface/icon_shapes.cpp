@@ -177,6 +177,17 @@ Silhouette Tank() {
             Line("M17 70.5 M33 70.5 M49 70.5 M65 70.5 M81 70.5", 11)};
 }
 
+/// A machine gun on its tripod over a wall of sandbags.
+Silhouette Nest() {
+    const Path gun = Path::Box({30, 20}, {34, 16}, 3) + Line("M62 25 95 22", 6) +
+                     Line("M36 20 36 12 48 12", 4) + Line("M30 30 10 38", 8);
+    const Path tripod = Line("M46 36 46 52 M46 40 30 56 M46 40 62 56", 5);
+    const Path bags = Path::Box({4, 56}, {30, 18}, 9) + Path::Box({35, 56}, {30, 18}, 9) +
+                      Path::Box({66, 56}, {30, 18}, 9) + Path::Box({18, 75}, {30, 18}, 9) +
+                      Path::Box({50, 75}, {30, 18}, 9);
+    return {gun + tripod + bags};
+}
+
 Silhouette SecurityCamera() {
     const Path body =
         (Path::Box({16, 22}, {58, 30}, 4) + Path("M77 31 92 24 92 50 77 43Z")).Turned(18, kMiddle);
@@ -276,6 +287,7 @@ Silhouette ShapeOf(Icon icon) {
             return Person({50, 20}, "M50 41 50 60", "M46 39 27 30 29 9 M54 39 73 30 71 9",
                           "M46 62 41 92 M54 62 59 92");
         case Icon::Tank: return Tank();
+        case Icon::Nest: return Nest();
         case Icon::Camera: return SecurityCamera();
         case Icon::Fuel: return FuelCan();
         case Icon::Egg:

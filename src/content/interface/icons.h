@@ -13,7 +13,7 @@ enum class Icon {
     // Moves.
     DiveForward, DiveBack, DiveLeft, DiveRight, GetUp, Run, Walk, Crouch, Vault, Cover, PickUp, SlowMotion,
     // What the player meets, counts and follows.
-    Dog, Health, Enemy, HeadShot, Hostage, Tank, Camera, Fuel, Egg, Objective, Timer,
+    Dog, Health, Enemy, HeadShot, Hostage, Tank, Nest, Camera, Fuel, Egg, Objective, Timer,
     Crosshair, TargetLock, PainArc, Arrow, Dot, Diamond, Hand,
     // Menus.
     Pause, Play, Skip, Back, Next, Retry, Home, Levels, Shop, Settings, Language, Quit,

@@ -106,7 +106,7 @@ Turret& AddTurret(Object& mount, const Calibre& calibre, float range) {
 }
 
 void Mark(Object& markers, const EmplacementSettings& settings, float height) {
-    if (settings.counted) return MarkAsObjective(markers, Icon::Crosshair, height);
+    if (settings.counted) return MarkAsObjective(markers, Icon::Nest, height);
     Widgets::MarkOnMap(markers, Icon::Diamond, Theme::kHostile).staysOnRim = false;
 }
 

@@ -85,7 +85,7 @@ void Cameras(LevelBuild& level, const Value& file) {
 void Gunners(LevelBuild& level, const Value& entry) {
     Object& group = *level.root.FindChild("EnemyCount1");
     if (group.childCount() == 0) entry.Fail("there are no \"turrets\" to silence");
-    Count<EnemyCount1>(level, entry, group, Icon::Crosshair);
+    Count<EnemyCount1>(level, entry, group, Icon::Nest);
 }
 
 void AllCameras(LevelBuild& level, const Value& entry) {

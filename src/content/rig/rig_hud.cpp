@@ -151,12 +151,16 @@ Object& AddPickUpButtons(Object& controls) {
 /// The hint to press F1 and the list of keys that it opens, over the controls on a plate of its own.
 Object& AddHelp() {
     Object& canvas = MakeCanvas("RigHelp", kHelpOrder);
-    const Vec2 middle{0, -55}, size{820, 560};  // Below the readouts.
-    Object& plate = AddImage(canvas, "Plate", Spot::Inside(Anchor::kCenter, middle, size), Skin::Rounded(),
+    // On the left below the height of the objectives, so that the hint, shown while they are, stays clear of
+    // them.
+    const Vec2 corner{24, -250}, size{820, 450}, margin{20, 15};
+    Object& plate = AddImage(canvas, "Plate", Spot::Inside(Anchor::kTopLeft, corner, size), Skin::Rounded(),
                              Theme::kNight.WithAlpha(0.75f))
                         .object();
-    Label& label = AddHudLabel(canvas, "Help", Spot::Inside(Anchor::kCenter, middle, size - Vec2{40, 30}), "",
-                               18, Label::Align::Start);
+    Label& label =
+        AddHudLabel(canvas, "Help",
+                    Spot::Inside(Anchor::kTopLeft, corner + Vec2{margin.x, -margin.y}, size - margin * 2.0f),
+                    "", 18, Label::Align::Left);
     label.level = Label::Level::Top;
     label.object().Add<HelpText>().plate = Hide(plate);
     return label.object();

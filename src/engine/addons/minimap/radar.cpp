@@ -31,6 +31,10 @@ Vec2 BearingBehind(const Camera& camera, Vec3 point) {
     return bearing == Vec2{} ? Vec2{0, -1} : bearing;
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 /// Room that a marker takes with its distance, in sizes of the marker.
 constexpr Vec2 kEdgeRoom{1.9f, 1.7f};
 constexpr int kMostShifts = 12;
@@ -110,24 +114,48 @@ float RadarView::Opacity(const Marker& marker) const {
     return kFaintest + (1 - kFaintest) * share;
 }
 
+std::vector<RadarView::Written> RadarView::Distances(
+    const std::vector<std::pair<Ref<RadarItem>, Marker>>& markers) const {
+    std::vector<Written> distances;
+    for (const auto& [item, marker] : markers) {
+        if (!item->showsDistance) continue;
+        // The text goes above a marker whose arrow is below it.
+        const float side = marker.outward.y < -0.3f ? 1.0f : -1.0f;
+        const Vec2 place = marker.position + Vec2{0, side * (item->size / 2 + textSize * 0.7f)};
+        distances.push_back({Concat(Round(marker.distance), unit), place, marker.distance, Opacity(marker)});
+    }
+    // The nearest first: a distance that would lie over one already written is left out.
+    std::ranges::stable_sort(distances, {}, &Written::metres);
+    std::vector<Written> shown;
+    std::vector<Rect> written;
+    for (Written& distance : distances) {
+        const auto layout = LayOutText({distance.text, Typeface::Bold, textSize});
+        const float width = layout->lines.empty() ? 0 : layout->lines.front().width * layout->size;
+        const Vec2 half{width / 2 + 2, textSize * 0.6f};
+        const Rect box{distance.place - half, distance.place + half};
+        if (std::ranges::any_of(written, [&](const Rect& other) { return Overlap(other, box); })) continue;
+        written.push_back(box);
+        shown.push_back(std::move(distance));
+    }
+    return shown;
+}
+
 void RadarView::Draw(Surface& surface) const {
-    for (const auto& [item, marker] : LocateAll()) {
-        const float opacity = Opacity(marker);
+    const auto markers = LocateAll();
+    for (const auto& [item, marker] : markers) {
         Color tint = item->color * color;
-        tint.a *= opacity;
+        tint.a *= Opacity(marker);
         surface.Icon(item->sprite, marker.position, item->size, tint);
         if (edgeArrow && marker.outward != Vec2{}) {
             const Vec2 place = marker.position + marker.outward * item->size * kArrowReach;
             surface.Icon(edgeArrow, place, item->size * kArrowSize, tint, marker.outward);
         }
-        if (!item->showsDistance) continue;
-        // The text goes above a marker whose arrow is below it.
-        const float side = marker.outward.y < -0.3f ? 1.0f : -1.0f;
-        const Vec2 place = marker.position + Vec2{0, side * (item->size / 2 + textSize * 0.7f)};
-        const auto layout = LayOutText({Concat(Round(marker.distance), unit), Typeface::Bold, textSize});
-        surface.Text(*layout, {place, place},
-                     {.color = color.WithAlpha(color.a * opacity),
-                      .outline = kTextOutline.WithAlpha(kTextOutline.a * opacity)});
+    }
+    for (const Written& distance : Distances(markers)) {
+        const auto layout = LayOutText({distance.text, Typeface::Bold, textSize});
+        surface.Text(*layout, {distance.place, distance.place},
+                     {.color = color.WithAlpha(color.a * distance.opacity),
+                      .outline = kTextOutline.WithAlpha(kTextOutline.a * distance.opacity)});
     }
 }
 

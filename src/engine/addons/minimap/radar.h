@@ -55,6 +55,15 @@ public:
     /// How much of its colour a marker there is drawn with.
     float Opacity(const Marker& marker) const;
 
+    struct Written {
+        std::string text;
+        Vec2 place;  ///< The middle of the text.
+        float metres = 0;
+        float opacity = 1;
+    };
+    /// The distances written by those markers: the nearest first, and none over another.
+    std::vector<Written> Distances(const std::vector<std::pair<Ref<RadarItem>, Marker>>& markers) const;
+
     void Draw(Surface& surface) const override;
 };
 

@@ -80,6 +80,21 @@ TEST_F(MinimapTest, ARadarMarkerOverTheCrosshairIsFaint) {
     EXPECT_LT(between, 1);
 }
 
+TEST_F(MinimapTest, OfRadarMarkersInViewOneOverAnotherOnlyTheNearerWritesItsDistance) {
+    const auto& radar = screen.Add<RadarView>();
+    Object& behind = Object::Make("Behind");
+    Object& aside = Object::Make("Aside");
+    for (Object* object : {&thing, &behind, &aside}) object->Add<RadarItem>().height = 0;
+    behind.SetPosition({0.1f, 0, 60});
+    thing.SetPosition({0, 0, 30});
+    aside.SetPosition({-10, 0, 30});
+
+    const auto distances = radar.Distances(radar.LocateAll());
+    ASSERT_EQ(distances.size(), 2u);
+    EXPECT_EQ(distances[0].text, "30 m");
+    EXPECT_EQ(distances[1].metres, Distance(Vec3{}, aside.position()));
+}
+
 TEST_F(MinimapTest, RadarMarkersThatWaitOnOneEdgeDoNotCoverEachOther) {
     const auto& radar = screen.Add<RadarView>();
     Object& near = Object::Make("Near");

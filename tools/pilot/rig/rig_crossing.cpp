@@ -49,6 +49,9 @@ constexpr float kDivingLook = 70;    ///< Down, to go under.
 constexpr float kLevelLook = 12;     ///< Down a little, at which he neither rises nor sinks.
 constexpr float kSwimWithin = 35;    ///< He swims on while the way is within this of his view.
 
+/// After the first way, how many more ladders and lifts a plan may take to get to the goal.
+constexpr int kWaysAfterThis = 2;
+
 // In seconds.
 constexpr float kSurveySeconds = 1;
 constexpr float kJumpAfter = 0.3f;  ///< At the bank, facing the water.
@@ -152,13 +155,23 @@ std::optional<Vec3> RigCrossing::Bank(Vec3 toward) const {
     return std::nullopt;
 }
 
+bool RigCrossing::Leads(Vec3 from, Vec3 goal, int ways) const {
+    if (Distance(from, goal) <= kArrived || Walks(from, goal)) return true;
+    if (ways <= 0) return false;
+    return std::ranges::any_of(ways_, [&](const Way& way) {
+        return (Walks(from, way.low) && Leads(way.high, goal, ways - 1)) ||
+               (Walks(from, way.high) && Leads(way.low, goal, ways - 1));
+    });
+}
+
 std::optional<RigCrossing::Leg> RigCrossing::Plan(Vec3 goal) const {
     const Vec3 me = Position();
     const bool swimming = Walker().inWater;
     if (!swimming && Walks(me, goal)) return std::nullopt;
     for (const Way& way : ways_) {
         for (const auto& [near, far] : {std::pair{way.low, way.high}, std::pair{way.high, way.low}}) {
-            if (!Walks(far, goal) && Distance(far, goal) > kArrived) continue;
+            // A way to where he can walk already takes him nowhere.
+            if ((!swimming && Walks(me, far)) || !Leads(far, goal, kWaysAfterThis)) continue;
             if (!swimming && Walks(me, near)) return Leg{way, near, far, false};
             if (WaterAt(near) && !way.lift) return Leg{way, near, far, true};
         }

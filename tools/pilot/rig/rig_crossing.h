@@ -41,7 +41,10 @@ private:
     void Survey();
     /// Forgets the crossing under way when a new scene, or the same one again, has a rig of its own.
     void Reset();
+    /// The first leg of the way to the goal, by as few ladders and lifts as will do.
     std::optional<Leg> Plan(Vec3 goal) const;
+    /// Whether he gets from a place of the mesh to the goal on foot and by at most `ways` ladders and lifts.
+    bool Leads(Vec3 from, Vec3 goal, int ways) const;
     /// A place on a bank from which he can jump into water, as near as can be to the way to `toward`.
     std::optional<Vec3> Bank(Vec3 toward) const;
     /// Whether a point lies in the water, or so near its surface that a swimmer reaches it.

@@ -39,13 +39,25 @@ bool Overlap(const Rect& a, const Rect& b) {
 constexpr Vec2 kEdgeRoom{1.9f, 1.7f};
 constexpr int kMostShifts = 12;
 
+/// Whether a marker at `place` waits on the left or right edge rather than the top or bottom.
+bool OnSide(Vec2 place, Vec2 reach) {
+    return std::abs(place.x) >= reach.x - 0.5f;
+}
+
+/// Where along its edge a marker may wait: on the sides only in the upper half, clear of the controls under
+/// the thumbs.
+Vec2 Span(bool onSide, Vec2 reach) {
+    return onSide ? Vec2{0, reach.y} : Vec2{-reach.x, reach.x};
+}
+
 /// Moves `marker` along the edge that it waits on until it clears every placed marker, or gives up.
 void Clear(RadarView::Marker& marker, float size, const std::vector<std::pair<Vec2, float>>& placed,
            Vec2 reach) {
-    const bool onSide = std::abs(marker.position.x) >= reach.x - 0.5f;
+    const bool onSide = OnSide(marker.position, reach);
     const Vec2 along = onSide ? Vec2{0, 1} : Vec2{1, 0};
-    // Toward the middle of its edge, where there is most room.
-    float way = glm::dot(marker.position, along) > 0 ? -1.0f : 1.0f;
+    const Vec2 span = Span(onSide, reach);
+    // Toward the middle of its stretch, where there is most room.
+    float way = glm::dot(marker.position, along) > (span.x + span.y) / 2 ? -1.0f : 1.0f;
     const auto covers = [&](Vec2 place) {
         for (const auto& [other, otherSize] : placed) {
             const Vec2 room = kEdgeRoom * std::max(size, otherSize);
@@ -57,7 +69,8 @@ void Clear(RadarView::Marker& marker, float size, const std::vector<std::pair<Ve
     const Vec2 start = marker.position;
     for (int shift = 1; shift <= kMostShifts && covers(marker.position); ++shift) {
         Vec2 next = start + along * (way * step * static_cast<float>(shift));
-        if (std::abs(glm::dot(next, along)) > glm::dot(reach, along)) {
+        const float at = glm::dot(next, along);
+        if (at < span.x || at > span.y) {
             way = -way;
             next = start + along * (way * step * static_cast<float>(shift));
         }
@@ -81,12 +94,17 @@ std::optional<RadarView::Marker> RadarView::Locate(const RadarItem& item) const 
     const Vec3 point = item.object().position() + kUp * item.height;
     const Vec3 onScreen = camera->ToScreen(point);
     const bool ahead = onScreen.z > camera->nearPlane;
-    const Vec2 place = Ui::ToElement(object(), Vec2(onScreen));
+    const Vec2 onView = Ui::ToElement(object(), Vec2(onScreen));
     const Vec2 reach = glm::max(Ui::SizeOf(object()) * 0.5f - item.size * kEdgeMargin, 1.0f);
-    if (ahead && Rect{-reach, reach}.Contains(place)) return Marker{place, {}, distance};
+    if (ahead && Rect{-reach, reach}.Contains(onView)) return Marker{onView, {}, distance};
     if (!item.staysOnEdge) return std::nullopt;
-    const Vec2 outward = ahead ? Normalized(place) : BearingBehind(*camera, point);
-    return Marker{OnEdge(outward, reach), outward, distance};
+    const Vec2 outward = ahead ? Normalized(onView) : BearingBehind(*camera, point);
+    Vec2 place = OnEdge(outward, reach);
+    if (OnSide(place, reach)) {
+        const Vec2 span = Span(true, reach);
+        place.y = std::clamp(place.y, span.x, span.y);
+    }
+    return Marker{place, outward, distance};
 }
 
 std::vector<std::pair<Ref<RadarItem>, RadarView::Marker>> RadarView::LocateAll() const {

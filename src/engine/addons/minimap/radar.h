@@ -19,7 +19,8 @@ public:
     float height = 2;         ///< Metres above the object.
     float range = kInfinity;  ///< Farther away it has no marker.
     bool showsDistance = true;
-    /// Out of view it waits at the edge, with an arrow; otherwise it is left out.
+    /// Out of view it waits at the edge, with an arrow, and on a side only in the upper half, above the
+    /// controls under the thumbs; otherwise it is left out.
     bool staysOnEdge = true;
 
     /// Takes the marker away, until it is enabled again.

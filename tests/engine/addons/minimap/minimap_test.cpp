@@ -53,6 +53,8 @@ TEST_F(MinimapTest, RadarMarkersSitOnTheirItemOrAtTheEdgeTowardIt) {
     EXPECT_EQ(markerAt({0, 0, 30}).outward, Vec2{});
     EXPECT_EQ(markerAt({0, 0, 30}).distance, 30);
     for (const float depth : {2.0f, 0.0f, -2.0f}) EXPECT_NEAR(markerAt({30, 0, depth}).position.x, 607, 0.1f);
+    // Low on the right, it waits halfway up that side, above the thumbs' controls.
+    EXPECT_TRUE(Near(markerAt({30, -10, 5}).position, {607, 0}));
     EXPECT_TRUE(Near(markerAt({0, 0, -30}).position, {0, -327}));
 
     item.range = 20;
@@ -118,7 +120,8 @@ TEST_F(MinimapTest, RadarMarkersThatWaitOnOneEdgeDoNotCoverEachOther) {
             continue;
         }
         EXPECT_NEAR(marker.position.x, 607, 0.1f) << "left its edge";
-        EXPECT_LT(std::abs(marker.position.y), 327) << "off the screen";
+        EXPECT_GE(marker.position.y, 0) << "down among the thumbs' controls";
+        EXPECT_LT(marker.position.y, 327) << "off the screen";
         for (size_t other = one + 1; other < markers.size(); ++other) {
             const Vec2 apart = glm::abs(marker.position - markers[other].second.position);
             EXPECT_TRUE(apart.x >= size * 1.9f || apart.y >= size * 1.7f) << one << " covers " << other;

@@ -31,8 +31,10 @@ PlayCamera BuildPlayCamera(Object& target) {
     Object& camera = AddCamera(pivot, "Main Camera", kForward * -kDistance);
     camera.SetTag(kMainCameraTag);
     auto& collision = camera.Add<CameraCollision>();
-    collision.obstacles = LayerMask::AllBut(
-        {Layer::Sensor, Layer::PlayerSide, Layer::Casing, Layer::Rocket, Layer::EnemySoldier});
+    // His own side stands in the way too: an ally, or the dog. His own body holds the focus point, and a
+    // cast that starts inside a collider passes it.
+    collision.obstacles =
+        LayerMask::AllBut({Layer::Sensor, Layer::Casing, Layer::Rocket, Layer::EnemySoldier});
     collision.detectionRadius = 0.22f;
     collision.zoomDistance = 2;
     collision.maxZoomOut = 2;

@@ -44,6 +44,7 @@ constexpr float kTracerScatter = 3.5f;
 constexpr float kShotFullVolumeWithin = 9;
 constexpr float kShotHeardWithin = 120;
 const Vec3 kAllyPlace{-2.2f, 0, -1.2f};  ///< Beside the player, clear of his camera.
+constexpr float kAllyHeadroom = 0.31f;   ///< From his neck to the crown of his head.
 
 struct Kind {
     const char* name;
@@ -222,6 +223,9 @@ Object& BuildSoldier(const SoldierSettings& settings) {
 
     if (IsAlly(settings)) {
         MakeAlly(brain, *settings.follows);
+        // He has no head zone to stick out, and the player's camera, which rides at his head's height,
+        // must not slip in over his shoulders.
+        poser.headroom = kAllyHeadroom;
     } else {
         GiveOrders(brain, settings.orders);
         AddHitZones(person, brain, poser);

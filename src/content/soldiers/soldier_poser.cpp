@@ -90,7 +90,7 @@ void SoldierPoser::React() {
 
 void SoldierPoser::FitHitZones() {
     const float ground = object().position().y;
-    const float height = std::max(neck->position().y - ground, kLowestTrunk);
+    const float height = std::max(neck->position().y - ground + headroom, kLowestTrunk);
     if (std::abs(height - trunk->height()) < kRefitBeyond) return;
     trunk->SetHeight(height);
     trunk->SetCenter(kUp * (height / 2));

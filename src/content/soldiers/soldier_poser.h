@@ -14,6 +14,7 @@ class PathAgent;
 class SoldierPoser final : public Component {
 public:
     Ref<CapsuleShape> trunk;  ///< Ends at his neck, so that the head sticks out in every stance.
+    float headroom = 0;       ///< How far above his neck the trunk reaches nonetheless.
     Ref<Object> neck;
     Ref<Object> chest;
     Ref<Object> lookPoint;  ///< Kept at the height of his chest.

@@ -4,6 +4,7 @@
 #include "engine/animation/animation_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "game/common/preference_keys.h"
 #include "game/level/objectives/objective_counters.h"
 
@@ -94,6 +95,23 @@ TEST_F(SoldierBody, HeadTrunkAndBackCanBeHitInEveryStance) {
             Destroy(soldier.object());
         }
     }
+}
+
+// An ally follows only from five metres off, so he may stand where the camera rests behind the player.
+TEST_F(SoldierBody, ThePlayersCameraStaysInFrontOfAnAllyOnItsSpot) {
+    const Object& camera = Camera::Main()->object();
+    Play(1);
+    const Vec3 spot = camera.position();
+    // Off the line of sight by less than his girth, so that it passes beside his neck.
+    const Vec3 place = Flat(spot) + camera.right() * 0.24f;
+    EnemyAI& ally = Post({.kind = SoldierKind::Ally, .position = place, .follows = player()});
+    Play(1);
+    ASSERT_LT(Distance(Flat(ally.object().position()), place), 0.05f);
+    const float between = Length(Flat(ally.object().position() - player().position())) - 0.28f;
+    EXPECT_LT(Length(Flat(camera.position() - player().position())), between);
+    Destroy(ally.object());
+    Play(1);
+    EXPECT_LT(Distance(camera.position(), spot), 0.05f);
 }
 
 TEST_F(SoldierBody, DeathsTakeTurnsEndOnTheGroundAndAreClearedAway) {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/platform/profile_database.h"
+#include "engine/platform/detail/profile_database.h"
 #include "engine/scene/world.h"
 
 namespace bw::Preferences {

@@ -8,7 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
-#include "engine/window/event_translator.h"
+#include "engine/window/detail/event_translator.h"
 
 namespace bw {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/window/event_translator.h"
+#include "engine/window/detail/event_translator.h"
 
 #include <SDL.h>
 

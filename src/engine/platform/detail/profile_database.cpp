@@ -1,4 +1,4 @@
-#include "engine/platform/profile_database.h"
+#include "engine/platform/detail/profile_database.h"
 
 #include <cmath>
 #include <filesystem>

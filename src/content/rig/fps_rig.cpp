@@ -3,6 +3,7 @@
 #include "content/effects/impact_effects.h"
 #include "content/level/level_services.h"
 #include "content/rig/rig_motion.h"
+#include "content/rig/rig_pool.h"
 #include "content/rig/rig_weapons.h"
 #include "content/sound/sound_bank.h"
 #include "engine/animation/animation_controller.h"

@@ -4,7 +4,7 @@
 #include "content/rig/explosives.h"
 #include "content/rig/rig_guns.h"
 #include "content/rig/rig_motion.h"
-#include "content/rig/rig_weapons.h"
+#include "content/rig/rig_pool.h"
 #include "content/sound/sound_bank.h"
 #include "content/weapons/supply_models.h"
 #include "engine/animation/animation_controller.h"

@@ -7,26 +7,17 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/palette.h"
 #include "content/player/gun_table.h"
-#include "content/rig/explosives.h"
 #include "content/rig/rig_guns.h"
 #include "content/rig/rig_motion.h"
 #include "content/rig/rig_named_weapons.h"
+#include "content/rig/rig_pool.h"
 #include "content/sound/sound_bank.h"
 #include "content/weapons/gun_models.h"
 #include "engine/animation/animation_controller.h"
-#include "engine/physics/rigid_body.h"
-#include "engine/physics/shapes.h"
 #include "engine/render/model.h"
-#include "game/fpskit/damage/explosive_object.h"
-#include "game/fpskit/fade_out_decals.h"
-#include "game/fpskit/pickups/pickups.h"
 #include "game/fpskit/rig/kit_layers.h"
-#include "game/fpskit/weapons/arrow_object.h"
-#include "game/fpskit/weapons/grenade_object.h"
-#include "game/fpskit/weapons/shell_ejection.h"
 #include "game/fpskit/weapons/weapon_behavior.h"
 #include "game/fpskit/weapons/weapon_names.h"
-#include "game/player/effects/bullet_casing_destroyer.h"
 
 namespace bw {
 namespace {
@@ -86,14 +77,10 @@ constexpr float kEyeRelief = 0.16f;
 /// Between the two guns of a pair.
 constexpr float kTwinSpacing = 0.2f;
 constexpr int kShotgunPellets = 8;
-/// A bolt leaves at 15 m/s undrawn and 55 m/s drawn full, which takes a second and a half.
-constexpr float kBoltMass = 0.1f, kFullDrawImpulse = 4, kFullDrawSeconds = 1.5f;
+/// A bolt of kRigBoltMass leaves at 15 m/s undrawn and 55 m/s drawn full, which takes a second and a half.
+constexpr float kFullDrawImpulse = 4, kFullDrawSeconds = 1.5f;
 constexpr float kLooseSeconds = 0.15f;  ///< From letting go to the bolt's leaving.
 constexpr float kShotgunReach = 40;
-
-// The layers that a shot passes: the arms and weapons, the player, casings and the lean collider.
-constexpr LayerMask kBulletMask = LayerMask::AllBut(
-    {kUnqueriedLayer, KitLayer::ViewModel, KitLayer::Player, KitLayer::Cartridge, KitLayer::Lean});
 
 void DrawArms(MeshBuilder& mesh, std::optional<Pose> leftGrip, bool pistol) {
     const Vec3 rightElbow{0.09f, -0.22f, -0.34f};
@@ -121,16 +108,6 @@ MeshPtr ArmsMesh(std::optional<Pose> leftGrip, bool pistol, bool leftFist = fals
     } else {
         DrawArms(mesh, std::move(leftGrip), pistol);
     }
-    return mesh.Finish();
-}
-
-MeshPtr GrenadeMesh() {
-    MeshBuilder mesh(11);
-    mesh.Paint(Palette::kOlive).Vary(0.05f);
-    mesh.Ellipsoid({0, 0, 0}, {0.03f, 0.04f, 0.03f}, 8, 6);
-    mesh.Paint(Palette::kSteel);
-    mesh.Cylinder({0, 0.035f, 0}, {0, 0.055f, 0}, 0.012f);
-    mesh.Box({0.012f, 0.045f, 0}, {0.008f, 0.03f, 0.012f});
     return mesh.Finish();
 }
 
@@ -311,7 +288,7 @@ void DrawnLikeABow(WeaponBehavior& weapon) {
 void AddGrenade(WeaponBehavior& weapon, Object& action) {
     // Held low in the right fist, the left hand out of the way.
     Object& hand = AddModel(action, "Arms", ArmsMesh(std::nullopt, true), {0.12f, -0.15f, 0.32f});
-    AddModel(hand, "Grenade", GrenadeMesh(), {0, 0.035f, 0.02f});
+    AddModel(hand, "Grenade", RigGrenadeMesh(), {0, 0.035f, 0.02f});
     weapon.cycleSelect = true;
     weapon.nonReloadWeapon = true;
     weapon.doReload = false;
@@ -353,7 +330,7 @@ Object& BuildWeapon(Object& holder, const SlotSpec& spec) {
     Object& mesh = object.AddChild("Mesh");
     Object& action = mesh.AddChild("Lowered").AddChild("Action");
     weapon.weaponMesh = mesh;
-    weapon.bulletMask = kBulletMask;
+    weapon.bulletMask = kRigShotMask;
     weapon.offhandMeleeAttack = true;
     weapon.meleeSnd = Sounds::Get(Sfx::Swing);
     weapon.noammoSnd = Sounds::Get(Sfx::DryClick);
@@ -377,67 +354,17 @@ Object& BuildWeapon(Object& holder, const SlotSpec& spec) {
     return object;
 }
 
-Object& BuildThrownGrenade() {
-    Object& grenade = Object::Make("Thrown Grenade");
-    grenade.SetLayer(KitLayer::Cartridge);
-    AddModel(grenade, "Shell", GrenadeMesh());
-    grenade.Add<SphereShape>(0.045f);
-    grenade.Add<RigidBody>(0.4f).interpolate = true;
-    ArmExplosive(grenade.Add<ExplosiveObject>(), RigPool::Grenades);
-    grenade.Add<GrenadeObject>();
-    return grenade;
-}
-
-/// A bolt that sticks where it strikes and may then be picked up.
-Object& BuildArrow() {
-    MeshBuilder mesh(13);
-    mesh.Paint(Palette::kTimber).Cylinder({0, 0, -0.3f}, {0, 0, 0.26f}, 0.004f, 5);
-    mesh.Paint(Palette::kGunmetal).Cone({0, 0, 0.26f}, {0, 0, 0.3f}, 0.008f, 0, 4);
-    mesh.Paint(Palette::kLinen);
-    for (const float roll : {0.0f, 120.0f, 240.0f}) {
-        const auto vane = mesh.At({0, 0, -0.27f}, {0, 0, roll});
-        mesh.Box({0, 0.008f, 0}, {0.001f, 0.012f, 0.05f});
-    }
-    Object& arrow = Object::Make("Arrow");
-    arrow.SetLayer(KitLayer::Cartridge);
-    arrow.Add<Model>(mesh.Finish());
-    auto& flight = arrow.Add<ArrowObject>();
-    flight.rayMask = kBulletMask;
-    arrow.Add<BoxShape>(flight.initialColSize).SetTrigger(true);
-    arrow.Add<RigidBody>(kBoltMass).interpolate = true;
-    auto& pickup = arrow.Add<AmmoPickup>();
-    pickup.objectPoolIndex = RigPool::Arrows;
-    pickup.pickupSound = Sounds::Get(Sfx::AmmoPickup);
-    pickup.SetEnabled(false);
-    return arrow;
-}
-
-Object& BuildSpentCasing() {
-    Object& casing = BuildCasing();
-    casing.SetLayer(KitLayer::Cartridge);
-    // The pool takes it back; the third person's casings destroy themselves instead.
-    DestroyComponent(casing.Get<BulletCasing_Destroyer>());
-    casing.Add<ShellEjection>().shellSounds = Sounds::Casings();
-    return casing;
-}
-
-/// A holder that the impact effects stick to what was hit, and the hole in it, lying flat on its up axis.
-Object& BuildBulletMark() {
-    MeshBuilder mesh(3);
-    mesh.Paint(Palette::kSoot);
-    mesh.Cylinder({0, -0.002f, 0}, {0, 0.002f, 0}, 0.025f, 7);
-    Material look;
-    look.color = kWhite;
-    look.blend = Blend::Alpha;  // It fades before it goes.
-    look.decal = true;
-    Object& holder = Object::Make("Bullet Mark");
-    Object& hole = holder.AddChild("Hole");
-    hole.Add<Model>(mesh.Finish(), look).castsShadow = false;
-    hole.Add<FadeOutDecals>();
-    return holder;
-}
-
 }  // namespace
+
+MeshPtr RigGrenadeMesh() {
+    MeshBuilder mesh(11);
+    mesh.Paint(Palette::kOlive).Vary(0.05f);
+    mesh.Ellipsoid({0, 0, 0}, {0.03f, 0.04f, 0.03f}, 8, 6);
+    mesh.Paint(Palette::kSteel);
+    mesh.Cylinder({0, 0.035f, 0}, {0, 0.055f, 0}, 0.012f);
+    mesh.Box({0.012f, 0.045f, 0}, {0.008f, 0.03f, 0.012f});
+    return mesh.Finish();
+}
 
 std::vector<Ref<Object>> BuildRigWeapons(Object& holder) {
     std::vector<Ref<Object>> slots;
@@ -450,11 +377,6 @@ const GunModel* RigSlotModel(int slot) {
     if (const RigGun* own = std::get_if<RigGun>(&spec.model)) return &ModelOf(*own);
     if (const Gun* gun = std::get_if<Gun>(&spec.model)) return &ModelOf(*gun);
     return nullptr;
-}
-
-std::vector<Template> RigPoolTemplates() {
-    return {BuildBulletMark, BuildSpentCasing,     BuildThrownGrenade,
-            BuildRigRocket,  BuildLauncherGrenade, BuildArrow};
 }
 
 }  // namespace bw

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/layer_mask.h"
 #include "engine/scene/object.h"
+#include "game/fpskit/rig/kit_layers.h"
 
 namespace bw {
 
@@ -10,10 +14,9 @@ struct GunModel;
 
 inline constexpr int kRigSlotCount = 16;
 
-/// Indices of the rig's object pool. Index 0 stands for a shot that hits at once, so no weapon launches it.
-namespace RigPool {
-inline constexpr int Marks = 0, Casings = 1, Grenades = 2, Rockets = 3, LaunchedGrenades = 4, Arrows = 5;
-}  // namespace RigPool
+/// What the rig's shots pass: the arms and weapons, the player, casings and the lean collider.
+inline constexpr LayerMask kRigShotMask = LayerMask::AllBut(
+    {kUnqueriedLayer, KitLayer::ViewModel, KitLayer::Player, KitLayer::Cartridge, KitLayer::Lean});
 
 /// Every weapon of the rig as a child of `holder`, in slot order, each hidden until it is chosen. Slot 0
 /// is the frag grenade; 1 to 3 are sidearms and the rest primary weapons, which the shop's choices give.
@@ -22,7 +25,7 @@ std::vector<Ref<Object>> BuildRigWeapons(Object& holder);
 /// The model of the gun in a slot, for the figure that carries it in the outside view; none for the grenade.
 const GunModel* RigSlotModel(int slot);
 
-/// The templates of the pool's entries, by index.
-std::vector<Template> RigPoolTemplates();
+/// The frag grenade, in the hand and thrown.
+MeshPtr RigGrenadeMesh();
 
 }  // namespace bw

@@ -1,4 +1,4 @@
-#include "content/rig/rig_weapons.h"
+#include "content/rig/rig_pool.h"
 #include "engine/render/camera.h"
 #include "engine/ui/control.h"
 #include "game/fpskit/damage/breakable_object.h"

@@ -7,7 +7,7 @@ failed=0
 expect() {
     local code=$1 layer=$2 header=$3 tree
     tree=$(mktemp -d)
-    mkdir "$tree/$layer"
+    mkdir -p "$tree/$layer"
     echo "#include $header" >"$tree/$layer/file.cpp"
     "$checker" "$tree" >/dev/null
     (($? == code)) || { echo "$layer including $header: expected exit $code" && failed=1; }
@@ -16,7 +16,8 @@ expect() {
 
 expect 0 game '"engine/scene/object.h"'
 expect 0 game '<string_view>'
-expect 0 content '<toml++/toml.h>'
+expect 0 content/loader '<toml++/toml.h>'
+expect 1 content/frontend '<toml++/toml.h>'
 expect 1 engine '"game/common/layers.h"'
 expect 1 game '"content/game_scenes.h"'
 expect 1 game '"engine/../content/game_scenes.h"'

@@ -30,6 +30,15 @@ void PlayAtPoint(SoundPtr sound, Vec3 point, float volume) {
         {.kind = Voice::Kind::Point, .sound = std::move(sound), .point = point, .volume = volume});
 }
 
+void PlaySpoken(SoundPtr line) {
+    Use<Soundscape>().Start({.kind = Voice::Kind::Speech, .sound = std::move(line)});
+}
+
+void StopSpoken() {
+    std::erase_if(Use<Soundscape>().voices,
+                  [](const Voice& voice) { return voice.kind == Voice::Kind::Speech; });
+}
+
 std::vector<Heard> Running() {
     return Use<Soundscape>().Hear();
 }

@@ -22,6 +22,11 @@ void SetPaused(bool paused);
 /// Plays a sound once at a point of the scene. None is harmless.
 void PlayAtPoint(SoundPtr sound, Vec3 point, float volume = 1);
 
+/// Plays a spoken line flat, with everything else turned down while it lasts. None is harmless.
+void PlaySpoken(SoundPtr line);
+/// Ends every spoken line.
+void StopSpoken();
+
 /// One running sound as the listener gets it.
 struct Heard {
     std::uint64_t id = 0;  ///< The same for as long as it runs.

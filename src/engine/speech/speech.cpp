@@ -3,7 +3,7 @@
 #include <future>
 #include <optional>
 
-#include "engine/audio/detail/soundscape.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/sound_output.h"
 #include "engine/scene/world.h"
 #include "engine/speech/reading.h"
@@ -22,15 +22,14 @@ public:
     void Silence() {
         waiting_.reset();
         wanted_ = false;
-        std::erase_if(Use<Soundscape>().voices,
-                      [](const Voice& voice) { return voice.kind == Voice::Kind::Speech; });
+        Audio::StopSpoken();
     }
 
     void FinishFrame() override {
         if (reading_.valid()) {
             if (reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
             SoundPtr line = reading_.get();
-            if (wanted_) Use<Soundscape>().Start({.kind = Voice::Kind::Speech, .sound = std::move(line)});
+            if (wanted_) Audio::PlaySpoken(std::move(line));
         }
         if (!waiting_) return;
         reading_ = std::async(std::launch::async, ReadAloud, *std::exchange(waiting_, {}));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Usage: layers.sh CHECKER
-# The layer check refuses what points up or leaks a library, and lets the rest through.
+# The layer check refuses what points up, reaches into another module or leaks a library, and lets the rest
+# through.
 checker=$1
 failed=0
 
@@ -22,4 +23,7 @@ expect 1 engine '"game/common/layers.h"'
 expect 1 game '"content/game_scenes.h"'
 expect 1 game '"engine/../content/game_scenes.h"'
 expect 1 game '<SDL.h>'
+expect 0 engine/audio '"engine/audio/detail/soundscape.h"'
+expect 1 engine/speech '"engine/audio/detail/soundscape.h"'
+expect 1 game '"engine/physics/internal/pair_keys.h"'
 exit $failed

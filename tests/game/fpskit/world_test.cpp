@@ -259,6 +259,23 @@ TEST_F(KitWorldTest, InsertPutsHimOnTheToolsPointAndDeleteLendsTheCameraToTheCin
     EXPECT_TRUE(TakeErrors().empty());
 }
 
+TEST_F(KitWorldTest, TheToolsKeysDoNothingWithoutItsPointAndCinema) {
+    MovePlayerAndCamera& tool = *FindFirst<MovePlayerAndCamera>();
+    tool.movePos = nullptr;
+    tool.CinemaCameraObj = nullptr;
+    const Vec3 before = position();
+    for (const Key key : {Key::Insert, Key::End, Key::Delete}) {
+        Input::Post(KeyEvent{key, true});
+        Input::Post(KeyEvent{key, false});
+        Step(3);
+    }
+    tool.ToggleCinemaCamera();
+    Step(3);
+    EXPECT_LT(Distance(before, position()), 0.3f);
+    EXPECT_TRUE(hub().object().active());
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(KitWorldTest, HisFigureStandsWhereHeIsSeenFromOutsideAndCopiesHimBelowTheView) {
     const Ref<PlayerCharacter> figure = FindFirst<PlayerCharacter>();
     ASSERT_TRUE(figure);

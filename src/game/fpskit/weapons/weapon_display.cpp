@@ -133,7 +133,8 @@ Routine WeaponBehavior::SpawnShell() {
     shell = OrvoObjectPool::instance->SpawnPooledObj(shellRBPoolIndex, shellEjectPos->position(),
                                                      shellEjectPos->rotation());
     // The third-person view shrinks the model, and would shrink a shell that hung from it.
-    shell->SetParent(thirdPerson() ? object() : shellEjectPosition->parent());
+    const Ref<Object> ejectFrom = shellEjectPosition ? shellEjectPosition : shellEjectPos;
+    shell->SetParent(thirdPerson() ? object() : ejectFrom->parent());
 
     const Vec3 shellEjectDirection{shellSide * Random().Float(0.7f, 1.1f),
                                    shellUp * Random().Float(0.6f, 1.1f),

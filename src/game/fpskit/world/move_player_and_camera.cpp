@@ -30,6 +30,7 @@ void MovePlayerAndCamera::OnFrame() {
 }
 
 void MovePlayerAndCamera::MoveToPoint() {
+    if (!movePos) return;
     const float halfHeight = FPSPlayerComponent->FPSWalkerComponent->standingCapsuleheight / 2;
     MovePlayer(movePos->position() + kUp * halfHeight, moveCamPitch, moveCamYaw);
 }
@@ -49,6 +50,7 @@ void MovePlayerAndCamera::MovePlayer(Vec3 position, float pitch, float yaw) {
 }
 
 void MovePlayerAndCamera::ReleaseMainCamera() {
+    if (!CinemaCameraObj) return;
     CameraControl& camera = *CameraControlComponent;
     CancelPlayerActions();
     toggleState = !toggleState;
@@ -70,6 +72,7 @@ void MovePlayerAndCamera::ReleaseMainCameraAndMovePlayer() {
 }
 
 void MovePlayerAndCamera::ToggleCinemaCamera() {
+    if (!CinemaCameraObj) return;
     ReleaseMainCamera();
     CinemaCameraObj->SetActive(toggleState);
     CameraControlComponent->movingTime = FPSPlayerComponent->MouseLookComponent->playerMovedTime =

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <optional>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_output.h"

@@ -20,9 +20,12 @@ bool Lists(const std::vector<Ref<EnemyAI>>& list, Ref<EnemyAI> soldier) {
     return std::ranges::find(list, soldier) != list.end();
 }
 
-bool IsDue(const EnemyAI& soldier) {
-    const std::optional<float> distance = PlayerOrGunner::DistanceFrom(soldier.object());
-    return distance && soldier.live() && (*distance < EnemyAI::ActiveRange || !TempGameManager::CutsceneOver);
+/// An entry whose soldier is gone is never due.
+bool IsDue(const Ref<EnemyAI>& soldier) {
+    if (!soldier) return false;
+    const std::optional<float> distance = PlayerOrGunner::DistanceFrom(soldier->object());
+    return distance && soldier->live() &&
+           (*distance < EnemyAI::ActiveRange || !TempGameManager::CutsceneOver);
 }
 
 }  // namespace
@@ -43,7 +46,6 @@ void EnemiesManager::OnStart() {
 }
 
 void EnemiesManager::OnFrame() {
-    DropDestroyed();
     // The player's record, or the waves that stand in for it, may wake after the registry.
     scheduling_ =
         scheduling_ || PlayerControl::Instance || KillAllEnemies_EnemiesInstantiatingMission::Instance;
@@ -65,10 +67,6 @@ void EnemiesManager::Unregister(EnemyAI& soldier) {
     for (auto* list : {&overrideUpdateOrder, &toTick, &AllEnemies}) std::erase(*list, Ref<EnemyAI>(soldier));
 }
 
-void EnemiesManager::DropDestroyed() {
-    for (auto* list : {&overrideUpdateOrder, &toTick, &AllEnemies}) std::erase(*list, nullptr);
-}
-
 void EnemiesManager::myUpdate() {
     toTick.clear();
     for (int taken = 0; taken < enemyBudget; ++taken, ++enemyIndex) {
@@ -76,7 +74,7 @@ void EnemiesManager::myUpdate() {
             enemyIndex = 0;  // A batch never wraps round.
             return;
         }
-        if (IsDue(*AllEnemies[enemyIndex])) toTick.push_back(AllEnemies[enemyIndex]);
+        if (IsDue(AllEnemies[enemyIndex])) toTick.push_back(AllEnemies[enemyIndex]);
     }
 }
 
@@ -89,7 +87,8 @@ void EnemiesManager::UpdateCallouts() {
     StartSound = !fighting;
 }
 
-// A step may change either list, so both are walked by index.
+// A step may change either list, so both are walked by index. The batch holds only soldiers who were there
+// when it was made this frame, and destruction waits for the frame's end.
 void EnemiesManager::Ticking() {
     for (size_t i = 0; i < toTick.size(); ++i) {
         EnemyAI& soldier = *toTick[i];
@@ -99,14 +98,14 @@ void EnemiesManager::Ticking() {
     if (!std::exchange(RunUpdate, true)) return;
     for (size_t i = 0; i < overrideUpdateOrder.size(); ++i) {
         const Ref<EnemyAI> soldier = overrideUpdateOrder[i];
-        if (soldier->live() && !Lists(toTick, soldier)) soldier->Tick();
+        if (soldier && soldier->live() && !Lists(toTick, soldier)) soldier->Tick();
     }
 }
 
 void EnemiesManager::FreezeEnemies() {
     EnemyFreezesOrNot = true;
-    DropDestroyed();
     for (const Ref<EnemyAI>& soldier : AllEnemies) {
+        if (!soldier) continue;
         soldier->RunUpdate = false;
         soldier->Get<AnimationController>()->speed = 0;
         soldier->Get<PathAgent>()->SetEnabled(false);
@@ -115,8 +114,8 @@ void EnemiesManager::FreezeEnemies() {
 
 void EnemiesManager::UnFreezeEnemies() {
     EnemyFreezesOrNot = false;
-    DropDestroyed();
     for (const Ref<EnemyAI>& soldier : AllEnemies) {
+        if (!soldier) continue;
         soldier->RunUpdate = true;
         soldier->Get<AnimationController>()->speed = 1;
         soldier->Get<PathAgent>()->Resume();

@@ -20,6 +20,8 @@ public:
     /// While it is clear, bursts are held.
     static inline bool EnemyCanShoot = true;
 
+    /// In the order they registered. A soldier leaves it when he is killed or taken out of it; one destroyed
+    /// otherwise stays as an empty entry, which the batches pass over.
     std::vector<Ref<EnemyAI>> AllEnemies;
     std::vector<Ref<EnemyAI>> overrideUpdateOrder;  ///< The priority list.
     std::vector<Ref<EnemyAI>> toTick;               ///< This frame's batch.
@@ -53,7 +55,6 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    void DropDestroyed();
     /// Collects the batch.
     void myUpdate();
     void UpdateCallouts();

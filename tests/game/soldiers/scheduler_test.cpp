@@ -37,7 +37,41 @@ TEST_F(Scheduler, AFarSoldierIsSteppedOnlyDuringTheOpeningDialogue) {
     EXPECT_TRUE(far.EnemyInRange);
 }
 
-TEST_F(Scheduler, FreezesAndFreesEveryoneAndForgetsTheDestroyed) {
+TEST_F(Scheduler, TheDestroyedKeepTheirPlacesInTheRound) {
+    std::vector<std::uint64_t> posted;
+    for (int i = 0; i < 6; ++i) posted.push_back(PostSentry(i).serial());
+    for (const int gone : {1, 2}) Destroy(registry().AllEnemies.at(gone)->object());
+    Step(2);  // They go at the end of the first frame, after its batch.
+    const auto batch = [&] {
+        std::vector<long> places;
+        for (const Ref<EnemyAI>& soldier : registry().toTick)
+            places.push_back(soldier ? std::ranges::find(posted, soldier->serial()) - posted.begin() : -1);
+        return places;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return !batch().empty() && batch().front() == 0; }, 1));
+    std::vector<std::vector<long>> batches{batch()};
+    for (int frame = 0; frame < 2; ++frame, batches.push_back(batch())) Step();
+    EXPECT_EQ(batches, (std::vector<std::vector<long>>{{0, 3, 4}, {5}, {0, 3, 4}}));
+    ASSERT_EQ(registry().AllEnemies.size(), 6u);
+    EXPECT_FALSE(registry().AllEnemies.at(1) || registry().AllEnemies.at(2));
+}
+
+TEST_F(Scheduler, ADestroyedSoldierOnThePriorityListIsPassedOver) {
+    EnemyAI& doomed = PostSentry(0);
+    EnemyAI& next = PostSentry(2);
+    Pin(doomed);  // Off the round: only the priority list steps them.
+    Pin(next);
+    registry().overrideUpdateOrder = {doomed, next};
+    EnemiesManager::RunUpdate = false;  // Stepped, he would take himself off the list before he goes.
+    Destroy(doomed.object());
+    next.Dist = -1;
+    Step();
+    ASSERT_EQ(next.Dist, -1);
+    EXPECT_TRUE(PlayUntil([&] { return next.Dist > 0; }, 0.5f));
+    Play(0.5f);  // Stepping an empty entry would be logged, and fail the test.
+}
+
+TEST_F(Scheduler, FreezesAndFreesEveryonePastTheDestroyed) {
     EnemyAI& doomed = PostSentry(0);
     const EnemyAI& walker = Post({.position = {0, 0, 26}, .route = {{{0, 0, 38}}}});
     Play(1);
@@ -54,8 +88,8 @@ TEST_F(Scheduler, FreezesAndFreesEveryoneAndForgetsTheDestroyed) {
     Play(1);
     EXPECT_GT(walker.object().position().z, frozenAt.z + 0.5f);
     EXPECT_EQ(walker.Get<AnimationController>()->speed, 1);
-    EXPECT_EQ(registry().AllEnemies.size(), 1u);
-    EXPECT_TRUE(registry().overrideUpdateOrder.empty());
+    ASSERT_EQ(registry().AllEnemies.size(), 2u);
+    EXPECT_FALSE(registry().AllEnemies.front());
 }
 
 TEST_F(Scheduler, AGroupStepsItsLivingSoldiersOnly) {

@@ -71,8 +71,7 @@ inline std::vector<std::string> Overlapping() {
         for (size_t j = i + 1; j < buttons.size(); ++j) {
             const auto& [a, first] = buttons[i];
             const auto& [b, second] = buttons[j];
-            const Vec2 overlap = glm::min(first.max, second.max) - glm::max(first.min, second.min);
-            if (overlap.x > 1 && overlap.y > 1 && !within(*a, *b) && !within(*b, *a))
+            if (first.Overlaps(second, 1) && !within(*a, *b) && !within(*b, *a))
                 faults.push_back(Concat(a->name(), " and ", b->name(), " overlap"));
         }
     }

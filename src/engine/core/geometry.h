@@ -41,6 +41,11 @@ struct Rect {
     Vec2 center() const { return (min + max) * 0.5f; }
     Vec2 size() const { return max - min; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// Whether the two lie over each other by more than `margin` along both axes. Edges that touch do not.
+    bool Overlaps(const Rect& other, float margin = 0) const {
+        const Vec2 shared = glm::min(max, other.max) - glm::max(min, other.min);
+        return shared.x > margin && shared.y > margin;
+    }
 };
 
 /// Scale, then rotation, then translation. Composing poses never shears.

@@ -31,10 +31,6 @@ Vec2 BearingBehind(const Camera& camera, Vec3 point) {
     return bearing == Vec2{} ? Vec2{0, -1} : bearing;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// Room that a marker takes with its distance, in sizes of the marker.
 constexpr Vec2 kEdgeRoom{1.9f, 1.7f};
 constexpr int kMostShifts = 12;
@@ -151,7 +147,7 @@ std::vector<RadarView::Written> RadarView::Distances(
         const float width = layout->lines.empty() ? 0 : layout->lines.front().width * layout->size;
         const Vec2 half{width / 2 + 2, textSize * 0.6f};
         const Rect box{distance.place - half, distance.place + half};
-        if (std::ranges::any_of(written, [&](const Rect& other) { return Overlap(other, box); })) continue;
+        if (std::ranges::any_of(written, [&](const Rect& other) { return other.Overlaps(box); })) continue;
         written.push_back(box);
         shown.push_back(std::move(distance));
     }

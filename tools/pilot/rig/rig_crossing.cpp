@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/rig/water_banks.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -34,9 +35,6 @@ constexpr float kAtRest = 0.25f;    ///< Above its lowest or below its highest: 
 constexpr float kLowEnough = 0.6f;  ///< Once he is on his way in, it is no danger below this.
 constexpr float kArrived = 0.5f;
 constexpr float kOnTheLadder = 0.8f;  ///< From where he stands to climb, within which he climbs.
-constexpr float kBankReach = 1.5f;    ///< Out from the water's edge, where the bank is looked for.
-constexpr float kHighestBank = 2.6f;  ///< Above the surface, from which he jumps in.
-constexpr float kBankSpacing = 1;
 
 constexpr float kDiveAhead = 3;         ///< How far ahead he looks for what floats across his way.
 constexpr float kSwimmingDepth = 0.5f;  ///< Below the surface, where his body meets it.
@@ -133,21 +131,8 @@ std::optional<Vec3> RigCrossing::Bank(Vec3 toward) const {
     if (!water) return std::nullopt;
     const Vec3 me = Position();
     std::vector<std::pair<float, Vec3>> banks;  // By how far it takes him round.
-    const auto look = [&](Vec3 edge, Vec3 out) {
-        const Vec3 near = edge + out * kBankReach + kUp * (kHighestBank / 2);
-        const std::optional<Vec3> bank = Ground(near, kBankReach);
-        if (!bank || bank->y <= water->max.y || bank->y > water->max.y + kHighestBank) return;
-        banks.emplace_back(Distance(me, *bank) + Distance(*bank, toward), *bank);
-    };
-    const float top = water->max.y;
-    for (float x = water->min.x; x <= water->max.x; x += kBankSpacing) {
-        look({x, top, water->min.z}, -kForward);
-        look({x, top, water->max.z}, kForward);
-    }
-    for (float z = water->min.z; z <= water->max.z; z += kBankSpacing) {
-        look({water->min.x, top, z}, -kRight);
-        look({water->max.x, top, z}, kRight);
-    }
+    for (const Vec3& bank : FindBanks(*water))
+        banks.emplace_back(Distance(me, bank) + Distance(bank, toward), bank);
     std::ranges::sort(banks, {}, &std::pair<float, Vec3>::first);
     for (const auto& [detour, bank] : banks) {
         if (Walks(me, bank)) return bank;

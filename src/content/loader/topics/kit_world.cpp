@@ -3,6 +3,7 @@
 #include "content/loader/standings.h"
 #include "content/loader/topics/topics.h"
 #include "content/rig/explosives.h"
+#include "content/rig/water_banks.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/shapes.h"
 
@@ -23,9 +24,6 @@ Object& Keep(LevelBuild& level, Object& piece) {
 constexpr float kFooting = 1.5f;
 constexpr float kLiftFooting = 2.5f;  ///< From the middle of its slab.
 constexpr float kShoreSpacing = 1;    ///< Between the places in the water where a swimmer is looked for.
-constexpr int kBankEvery = 3;         ///< Of those along its edge, those where a jump in is looked for.
-
-constexpr float kHighestDrop = 2.6f;  ///< Above the water, from which he jumps into it.
 
 /// A place that is looked for on the mesh, within `reach` of `near`.
 struct Sought {
@@ -50,40 +48,20 @@ void AddPassage(LevelBuild& level, std::vector<Sought> ends, const Bounds& box) 
     });
 }
 
-/// The box of a box shape of `size` whose middle is at `centre`, turned by `rotation`.
-Bounds TurnedBox(Vec3 centre, Quat rotation, Vec3 size) {
-    Bounds box;
-    for (const float x : {-0.5f, 0.5f}) {
-        for (const float y : {-0.5f, 0.5f}) {
-            for (const float z : {-0.5f, 0.5f}) box.Add(centre + rotation * (size * Vec3{x, y, z}));
-        }
-    }
-    return box;
-}
-
-/// A swimmer gets out wherever the ground comes up to the surface, and in wherever it lies a jump above it.
+/// A swimmer gets out wherever the ground comes up to the surface, and in from its banks.
 void AddSwim(LevelBuild& level, Vec3 floor, Vec2 size, float depth) {
     const Vec3 surface = floor + kUp * depth;
-    std::vector<Sought> shallows, banks;
+    std::vector<Sought> shallows;
     for (float x = -size.x / 2; x <= size.x / 2; x += kShoreSpacing) {
-        for (float z = -size.y / 2; z <= size.y / 2; z += kShoreSpacing) {
+        for (float z = -size.y / 2; z <= size.y / 2; z += kShoreSpacing)
             shallows.push_back({surface + Vec3{x, -kFooting / 2, z}, kFooting / 2});
-            const Vec3 out{std::abs(x) * 2 >= size.x - kShoreSpacing ? Sign(x) : 0.0f, 0,
-                           std::abs(z) * 2 >= size.y - kShoreSpacing ? Sign(z) : 0.0f};
-            const int along = Round((x + z) / kShoreSpacing);
-            if (out != Vec3{} && along % kBankEvery == 0)
-                banks.push_back({surface + Vec3{x, kHighestDrop / 2, z} + out * kFooting, kFooting});
-        }
     }
     Bounds box;
     box.Add(floor - Vec3{size.x, 0, size.y} / 2.0f);
     box.Add(surface + Vec3{size.x, 0, size.y} / 2.0f);
-    level.Later([&level, shallows = std::move(shallows), banks = std::move(banks), box, surface] {
-        PlanPassage swim{.ends = Find(shallows), .box = box};
-        for (const Vec3& bank : Find(banks)) {
-            if (bank.y > surface.y && bank.y < surface.y + kHighestDrop) swim.drops.push_back(bank);
-        }
-        level.plan.passages.push_back(std::move(swim));
+    level.Later([&level, shallows = std::move(shallows), box] {
+        level.plan.passages.push_back(
+            PlanPassage{.ends = Find(shallows), .drops = FindBanks(box), .box = box});
     });
 }
 
@@ -118,9 +96,8 @@ void Ladders(LevelBuild& level, const Value& value) {
             const Object& ladder = Keep(level, PlaceLadder(foot, facing, height));
             level.Mark(PlanMark::Kind::Trigger, entry, foot).label = "ladder";
             // From before its foot to over the wall at its top, as far as he climbs.
-            const Object& climb = *ladder.FindChild("Climb");
             AddPassage(level, {{foot - facing * 0.8f, kFooting}, {foot + facing + kUp * height, kFooting}},
-                       TurnedBox(climb.position(), climb.rotation(), climb.Get<BoxShape>()->size()));
+                       ladder.FindChild("Climb")->Get<BoxShape>()->bounds());
         }
     }
 }

@@ -28,18 +28,20 @@ std::string MoveAside(const std::string& path) {
 class Store final : public Service {
 public:
     void Open(const std::string& folder) {
+        folder_ = folder;
         path_ = (fs::path(folder) / "profile.db").string();
         values_.clear();
         unsaved_.clear();
+        damagedCopy_.clear();
         try {
-            fs::create_directories(folder);
-            LoadOrStartAfresh();
+            Connect();
         } catch (const std::runtime_error& trouble) {
-            database_.reset();
             Warn(trouble);
             LoadWithoutWriting();
         }
     }
+
+    const std::string& damagedCopy() const { return damagedCopy_; }
 
     bool Has(std::string_view key) const { return values_.contains(key); }
 
@@ -63,6 +65,9 @@ public:
         WithDatabase([&] { database_->Flush(); });
     }
 
+    /// Leaving a scene folds the log, so that it never grows far beyond the data.
+    void OnSceneCleared() override { Save(); }
+
     void BeginBatch() { ++openBatches_; }
     void EndBatch() {
         --openBatches_;
@@ -70,21 +75,31 @@ public:
     }
 
 private:
-    void Load() {
-        database_.emplace(path_, ProfileDatabase::Access::ReadWrite);
-        values_ = database_->ReadAll();
-    }
-
-    void LoadOrStartAfresh() {
+    /// What the profile holds, read with write access. A damaged one is moved aside, and an empty one
+    /// takes its place.
+    PreferenceMap LoadOrStartAfresh() {
         try {
-            Load();
+            database_.emplace(path_, ProfileDatabase::Access::ReadWrite);
+            return database_->ReadAll();
         } catch (const ProfileError& error) {
             if (!error.damaged) throw;
             database_.reset();
-            const std::string aside = MoveAside(path_);
-            Log::Warning("The profile is damaged (", error.what(), "). It is kept as ", aside,
+            damagedCopy_ = MoveAside(path_);
+            Log::Warning("The profile is damaged (", error.what(), "). It is kept as ", damagedCopy_,
                          ", and the game starts afresh.");
-            Load();
+            database_.emplace(path_, ProfileDatabase::Access::ReadWrite);
+            return database_->ReadAll();
+        }
+    }
+
+    /// Opens the profile for writing. What it holds fills in the keys that play has not changed since.
+    void Connect() {
+        try {
+            fs::create_directories(folder_);
+            for (auto& [key, value] : LoadOrStartAfresh()) values_.try_emplace(key, std::move(value));
+        } catch (const std::runtime_error&) {
+            database_.reset();
+            throw;
         }
     }
 
@@ -105,10 +120,13 @@ private:
         });
     }
 
+    /// A profile that could not be opened, for want of space or of rights, is tried again first.
     void WithDatabase(const std::function<void()>& work) {
+        if (folder_.empty()) return;  // Nothing was opened: the values live in memory only.
         try {
-            if (database_) work();
-        } catch (const ProfileError& trouble) {
+            if (!database_) Connect();
+            work();
+        } catch (const std::runtime_error& trouble) {
             Warn(trouble);
         }
     }
@@ -119,7 +137,9 @@ private:
                      "). Play goes on without it.");
     }
 
+    std::string folder_;
     std::string path_;
+    std::string damagedCopy_;
     std::optional<ProfileDatabase> database_;
     PreferenceMap values_;
     PreferenceMap unsaved_;
@@ -131,6 +151,10 @@ private:
 
 void Open(const std::string& folder) {
     Use<Store>().Open(folder);
+}
+
+std::string DamagedCopy() {
+    return Use<Store>().damagedCopy();
 }
 
 std::string DefaultFolder() {

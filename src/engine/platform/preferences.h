@@ -9,8 +9,11 @@
 namespace bw::Preferences {
 
 /// Loads the profile in `folder`, which is made if needed, and stores every later change there at
-/// once. A damaged profile is moved aside. Trouble with the disk costs one warning, and play goes on.
+/// once. A damaged profile is moved aside. Trouble with the disk costs one warning, and play goes on;
+/// what the disk refused, or a profile that could not be opened, is tried again at the next change.
 void Open(const std::string& folder);
+/// Where the damaged profile that Open found was kept; empty when there was none.
+std::string DamagedCopy();
 /// $XDG_DATA_HOME/breakwater, or the same under ~/.local/share.
 std::string DefaultFolder();
 
@@ -25,6 +28,7 @@ void WriteFloat(std::string_view key, float value);
 void WriteString(std::string_view key, std::string_view value);
 
 /// A write survives the end of the process as soon as it returns; after Save it survives a power cut.
+/// Save also folds the profile's log into it, as leaving a scene does.
 void Save();
 
 /// While one exists, writes are stored together when it ends: all of them or none.

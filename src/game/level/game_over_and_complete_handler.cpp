@@ -44,6 +44,7 @@ void GameOverAndCompleteHandler::End(Ending ending, Ref<Object> panel) {
     if (panel) Show(panel->parent(), true);
     Show(panel, true);
     Show(GameCompleteCamera, true);
+    Preferences::Save();  // Folds the profile's log, which a campaign would otherwise grow without end.
 }
 
 void GameOverAndCompleteHandler::DisableObj() {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/strings.h"
+#include "engine/scene/scenes.h"
 #include "support/scratch_folder.h"
 #include "support/world_test.h"
 
@@ -164,6 +165,66 @@ TEST_F(PreferencesTest, AFullDiskWarnsOnceAndCatchesUpWhenThereIsRoom) {
     Reopen();
     EXPECT_EQ(Preferences::ReadInt("before"), 1);
     EXPECT_EQ(Preferences::ReadInt("during"), 5);
+}
+
+/// Limits every file that this process writes to `bytes`, as a disk with that much room would.
+void LimitFiles(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(PreferencesTest, ACampaignOnASmallDiskStoresEveryLevelAndTheLogStaysSmall) {
+    constexpr rlim_t kRoom = 64 << 10;
+    constexpr std::uintmax_t kFewPages = 8 * 4096;
+    constexpr int kLevels = 31;
+    EXPECT_TRUE(Succeeds(Fork([&] {
+        LimitFiles(kRoom);
+        Preferences::Open(folder.path());
+        float points = 200;
+        for (int level = 1; level <= kLevels; ++level) {
+            Preferences::WriteInt("LevelSelected", level);
+            Preferences::WriteString("LevelName", level % 2 ? "SuburbsEnv" : "PortEnvironment");
+            for (int kill = 0; kill < 12; ++kill) Preferences::WriteFloat("Points", points += 25);
+            Preferences::WriteInt(Concat("Level", level, "Completed"), 1);
+        }
+        return TakeWarnings().empty() && fs::file_size(file + "-wal") <= kFewPages;
+    })));
+    Reopen();
+    for (int level = 1; level <= kLevels; ++level)
+        EXPECT_EQ(Preferences::ReadInt(Concat("Level", level, "Completed")), 1) << level;
+}
+
+TEST_F(PreferencesTest, LeavingASceneOrSavingFoldsTheLogIntoTheProfile) {
+    Reopen();
+    Scenes::Add({"Menu", [] {}});
+    for (const bool bySave : {false, true}) {
+        Preferences::WriteInt("Sound", bySave ? 1 : 2);
+        ASSERT_GT(fs::file_size(file + "-wal"), 0u);
+        if (bySave) {
+            Preferences::Save();
+        } else {
+            Scenes::Load("Menu");
+            Step(2);
+        }
+        EXPECT_EQ(fs::file_size(file + "-wal"), 0u) << "by save: " << bySave;
+    }
+}
+
+TEST_F(PreferencesTest, AProfileThatADiskFullAtStartCouldNotMakeIsMadeOnceThereIsRoom) {
+    EXPECT_TRUE(Succeeds(Fork([&] {
+        LimitFiles(0);
+        Preferences::Open(folder.path());
+        Preferences::WriteInt("Level1Completed", 1);
+        const bool playedOn = Preferences::ReadInt("Level1Completed") == 1;
+        LimitFiles(RLIM_INFINITY);
+        Preferences::WriteInt("Level2Completed", 1);
+        return playedOn && TakeWarnings().size() == 1;
+    })));
+    Reopen();
+    EXPECT_EQ(Preferences::ReadInt("Level1Completed"), 1);
+    EXPECT_EQ(Preferences::ReadInt("Level2Completed"), 1);
+    EXPECT_TRUE(TakeWarnings().empty());
 }
 
 TEST_F(PreferencesTest, AReadOnlyFolderIsReadAndLeftAlone) {

@@ -8,11 +8,17 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/strings.h"
+
 namespace bw {
 namespace {
 
 /// How long to wait for another copy of the game that is writing.
 constexpr int kBusyMilliseconds = 1000;
+/// The log is folded into the file once it holds this many pages, and cut back to their size after. The
+/// data are a page or two, so a small disk never fills with the log.
+constexpr int kLogPages = 4;
+constexpr int kPageBytes = 4096;
 
 void Check(sqlite3* connection, int status) {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
@@ -106,6 +112,8 @@ ProfileDatabase::ProfileDatabase(const std::string& path, Access access)
     // "busy" at once, without waiting, so it waits here instead.
     ExecuteWhenFree("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
+    Execute(Concat("PRAGMA wal_autocheckpoint = ", kLogPages).c_str());
+    Execute(Concat("PRAGMA journal_size_limit = ", kLogPages * kPageBytes).c_str());
     ExecuteWhenFree("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
@@ -142,7 +150,7 @@ void ProfileDatabase::Write(const PreferenceMap& values) {
 }
 
 void ProfileDatabase::Flush() {
-    Execute("PRAGMA wal_checkpoint(FULL)");
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 void ProfileDatabase::ExecuteWhenFree(const char* sql) {

@@ -33,7 +33,7 @@ public:
     PreferenceMap ReadAll();
     /// Stores all of `values` or none.
     void Write(const PreferenceMap& values);
-    /// Returns once everything written is on the disk itself.
+    /// Folds the log into the file and empties it. Returns once everything written is on the disk itself.
     void Flush();
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
 #include "game/common/selected_level.h"
 #include "game/level/game_over_and_complete_handler.h"
@@ -53,6 +54,7 @@ Sortie::Sortie(const Orders& orders, std::unique_ptr<Skill> first) : orders_(ord
     Display::SetSize(kScreen);
     Device::SetUserLanguage(Language::English);
     Device::SetMemoryMegabytes(kMemoryMegabytes);
+    if (orders.profile) Preferences::Open(*orders.profile);
     for (int level = 1; level < orders.level; ++level) Preferences::WriteInt(Pref::LevelCompleted(level), 1);
 
     playsOn_ = first != nullptr;

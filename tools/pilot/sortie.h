@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/world.h"
@@ -11,7 +12,8 @@
 namespace bw {
 
 /// A run of the whole game by the pilot: from the first scene, through the menus, to the end of one level.
-/// The profile is kept in memory, and starts with the earlier levels completed.
+/// The profile is kept in memory, unless the orders name a folder for it, and starts with the earlier levels
+/// completed.
 class Sortie {
 public:
     static constexpr float kFrameTime = 1.0f / 30;
@@ -21,6 +23,7 @@ public:
         std::uint64_t seed = 1;
         bool idle = false;  ///< Touch nothing after the briefing.
         float limit = 900;  ///< Seconds of the game's time, after which the pilot counts as stuck.
+        std::optional<std::string> profile;  ///< A folder, as the game's own --profile.
     };
     enum class Outcome { Open, Complete, Lost, Stuck };
 

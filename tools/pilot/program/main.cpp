@@ -1,5 +1,7 @@
+#include <charconv>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +23,29 @@ namespace {
 constexpr float kEndPanelSeconds = 3;
 /// In the campaign, the losses in a row after which he gives up.
 constexpr int kTriesPerLevel = 3;
+constexpr int kUsageExitCode = 2;
+
+/// A whole number that a seed can hold, without a sign.
+const CLI::Validator kSeed(
+    [](const std::string& text) {
+        std::uint64_t seed = 0;
+        const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seed);
+        return fault == std::errc() && end == text.data() + text.size()
+                   ? std::string()
+                   : "expected a whole number from 0 to 2^64-1";
+    },
+    "SEED");
+
+/// Seconds: a finite number above 0.
+const CLI::Validator kSeconds(
+    [](const std::string& text) {
+        double seconds = 0;
+        const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        const bool sound = fault == std::errc() && end == text.data() + text.size() && seconds > 0 &&
+                           seconds <= std::numeric_limits<float>::max();
+        return sound ? std::string() : "expected a number of seconds above 0";
+    },
+    "SECONDS");
 
 struct Request {
     Sortie::Orders orders;
@@ -41,22 +66,25 @@ void DescribeOptions(CLI::App& parser, Request& request) {
         ->check(CLI::Range(1, kLevelCount))
         ->excludes(campaign);
     parser.add_option("--seed", request.orders.seed, "The same seed gives the same run")
+        ->check(kSeed)
         ->capture_default_str();
     parser.add_flag("--idle", request.orders.idle, "Touch nothing after the briefing");
     parser.add_option("--limit", request.orders.limit, "Give up after this many seconds of the game's time")
-        ->check(CLI::PositiveNumber)
+        ->check(kSeconds)
         ->capture_default_str();
     parser.add_flag(
         "--monkey", request.monkey,
         "Play at random, and check that nothing breaks; the last line says \"survived\" or \"faulty\"");
     parser.add_flag("--menus", request.menus, "With --monkey: stay in the front end");
     parser.add_option("--seconds", request.monkeySeconds, "With --monkey: how long to play")
-        ->check(CLI::PositiveNumber)
+        ->check(kSeconds)
         ->capture_default_str();
     parser.add_option("--screenshots", request.screenshots, "Write pictures of the run here")
         ->type_name("DIR");
+    parser.add_option("--profile", request.orders.profile, "Keep the profile in this folder, not in memory")
+        ->type_name("DIR");
     parser.add_option("--every", request.secondsPerShot, "Seconds between pictures")
-        ->check(CLI::PositiveNumber)
+        ->check(kSeconds)
         ->capture_default_str();
 }
 
@@ -158,7 +186,14 @@ int main(int argc, char** argv) {
         CLI::App parser("Plays the game by touch, from its first screen to the end of a level.",
                         "breakwater-pilot");
         bw::DescribeOptions(parser, request);
-        CLI11_PARSE(parser, argc, argv);
+        try {
+            parser.parse(argc, argv);
+        } catch (const CLI::Success& answered) {
+            return parser.exit(answered);
+        } catch (const CLI::ParseError& mistake) {
+            std::cerr << mistake.what() << "\n\n" << parser.help();
+            return bw::kUsageExitCode;
+        }
         if (request.campaign) return bw::PlayCampaign(request) ? 0 : 1;
         if (!parser.get_option("--level")->count()) {
             std::cerr << "--level is required, unless it is --campaign\n";

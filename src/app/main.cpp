@@ -23,7 +23,9 @@ namespace {
 constexpr int kUnfocusedFrameRate = 10;
 
 void Play(const Options& options) {
-    Window window(options.window);
+    WindowSettings settings = options.window;
+    settings.drawable = &Renderer::CanDraw;
+    Window window(settings);
     SoundOutput sound;
     Renderer renderer;
     World world(std::random_device{}());

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Usage: command_line.sh GAME
-# The program answers its flags, and refuses bad ones and a missing display, with the right exit code.
+# The program answers its flags, and refuses bad ones, a missing display and a window larger than the graphics
+# driver can draw, with the right exit code.
 game=$1
 failed=0
+driver=  # With "offscreen", a display that has OpenGL and needs no screen.
+wait=20
 
 expect() {
     local code=$1 pattern=$2 output status
     shift 2
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER timeout 20 "$game" "$@" 2>&1)
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_VIDEODRIVER=$driver timeout $wait "$game" "$@" 2>&1)
     status=$?
     if ((status != code)) || [[ ! $output =~ $pattern ]]; then
         echo "breakwater $*: expected exit $code and /$pattern/, got exit $status and: $output"
@@ -22,4 +25,10 @@ for size in 1280 1280x x720 1280x720p 10x10 -800x600 99999999999x600; do
     expect 2 'such as 1280x720.*Usage' "--window=$size"
 done
 expect 1 '^There is no display[^'$'\n'']*$' --window 800x600
+
+# Refused at once, before a picture of that size is drawn or held; it would take minutes and gigabytes.
+profile=$(mktemp -d)
+trap 'rm -rf "$profile"' EXIT
+driver=offscreen wait=5
+expect 1 '^The graphics driver cannot draw a picture of this size\.$' --profile "$profile" --window 16384x16384
 exit $failed

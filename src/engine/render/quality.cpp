@@ -36,6 +36,10 @@ void SetLevel(int level) {
     Preferences::WriteInt(kPreferenceKey, std::clamp(level, 0, kHighest));
 }
 
+int MostSamples() {
+    return std::ranges::max(kLevels, {}, &Settings::samples).samples;
+}
+
 const Settings& Current() {
     return kLevels[Level()];
 }

@@ -19,5 +19,7 @@ int Level();
 /// Clamps the level.
 void SetLevel(int level);
 const Settings& Current();
+/// The most samples per pixel that any level asks for.
+int MostSamples();
 
 }  // namespace bw::Quality

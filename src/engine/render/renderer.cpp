@@ -110,6 +110,15 @@ Renderer::Renderer() : backend_(std::make_unique<Backend>()) {}
 
 Renderer::~Renderer() = default;
 
+bool Renderer::CanDraw(IVec2 size) {
+    try {
+        const gl::RenderTarget heaviest({.size = size, .samples = Quality::MostSamples()});
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 void Renderer::Draw(const DrawList& overlay) {
     backend_->DrawFrame(overlay, {0, AtLeastOnePixel(Display::Size())});
 }

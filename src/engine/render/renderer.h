@@ -21,6 +21,10 @@ public:
     Renderer();
     ~Renderer();
 
+    /// Whether the driver of the current context can draw a picture of `size` at every quality level.
+    /// A driver refuses a size beyond its means at once, so asking costs no more than drawing it would.
+    static bool CanDraw(IVec2 size);
+
     /// Draws the live cameras' views and then `overlay` into the window, at Display::Size().
     void Draw(const DrawList& overlay = {});
     /// Draws the same offscreen, and reads it back.

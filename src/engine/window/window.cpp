@@ -56,13 +56,25 @@ Window::Window(const WindowSettings& settings) : native_(std::make_unique<Native
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
+    // A window that must be asked about opens small and hidden, since its context holds a picture of
+    // the window's size at once.
+    const bool asks = settings.drawable && !settings.fullscreen;
+    const IVec2 first = asks ? kSmallestWindow : settings.size;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (asks) flags |= SDL_WINDOW_HIDDEN;
     native_->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       settings.size.x, settings.size.y, flags);
+                                       first.x, first.y, flags);
     if (native_->window) native_->context = SDL_GL_CreateContext(native_->window);
     if (!native_->context) {
         throw std::runtime_error(Concat("This display does not offer OpenGL ES 3.0 (", SDL_GetError(), ")."));
+    }
+    if (asks) {
+        if (!settings.drawable(settings.size))
+            throw std::runtime_error("The graphics driver cannot draw a picture of this size.");
+        SDL_SetWindowSize(native_->window, settings.size.x, settings.size.y);
+        SDL_SetWindowPosition(native_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_ShowWindow(native_->window);
     }
     if (!settings.offscreen) SDL_SetWindowMinimumSize(native_->window, kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);

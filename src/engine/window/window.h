@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,9 @@ struct WindowSettings {
     IVec2 size{1280, 720};
     bool fullscreen = false;
     bool offscreen = false;  ///< Needs no display, and shows nothing. Draw into framebuffers of your own.
+    /// Asked, with the context current, before the window takes its size. A size for which it is false
+    /// is refused before the driver has drawn, or held memory for, a picture of that size.
+    std::function<bool(IVec2)> drawable;
 };
 
 /// A resizable window whose OpenGL ES 3.0 context is current for as long as it lives.

@@ -6,9 +6,9 @@
 namespace bw {
 namespace {
 
-constexpr std::array kButtons{
-    "Play",           "PlayChapter", "SelectPrimary", "SelectPistol", "SelectDifficulty",
-    "SelectGraphics", "Skip",        "Next"};
+constexpr std::array kButtons{"Understood",     "Play",         "PlayChapter",
+                              "SelectPrimary",  "SelectPistol", "SelectDifficulty",
+                              "SelectGraphics", "Skip",         "Next"};
 constexpr double kGlanceSeconds = 0.6;
 
 Ref<Object> WayForward(Hands& hands) {

@@ -74,6 +74,7 @@ void BuildLoadingScene() {
     logo->SetActive(false);
     progress.Add<MenuHooks>().shown = [logo] { logo->SetActive(true); };
     AddFirstLanguagePanel(start.object()).TextPanel = progress;
+    AddProfileNotice(canvas, progress);
 }
 
 void BuildMainMenuScene() {

@@ -42,6 +42,7 @@ public:
     }
 
     const std::string& damagedCopy() const { return damagedCopy_; }
+    void ForgetDamagedCopy() { damagedCopy_.clear(); }
 
     bool Has(std::string_view key) const { return values_.contains(key); }
 
@@ -155,6 +156,10 @@ void Open(const std::string& folder) {
 
 std::string DamagedCopy() {
     return Use<Store>().damagedCopy();
+}
+
+void ForgetDamagedCopy() {
+    Use<Store>().ForgetDamagedCopy();
 }
 
 std::string DefaultFolder() {

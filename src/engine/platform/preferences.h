@@ -12,8 +12,10 @@ namespace bw::Preferences {
 /// once. A damaged profile is moved aside. Trouble with the disk costs one warning, and play goes on;
 /// what the disk refused, or a profile that could not be opened, is tried again at the next change.
 void Open(const std::string& folder);
-/// Where the damaged profile that Open found was kept; empty when there was none.
+/// Where the damaged profile that Open found was kept; empty when there was none, or once forgotten.
 std::string DamagedCopy();
+/// For when the player has been told.
+void ForgetDamagedCopy();
 /// $XDG_DATA_HOME/breakwater, or the same under ~/.local/share.
 std::string DefaultFolder();
 

@@ -23,6 +23,9 @@ void AddMenuLoadingPanel(CanvasPanelHandler& panels);
 Object& AddLevelLoadingPanel(Object& canvas);
 
 MenuManager2& AddFirstLanguagePanel(Object& startPanel);
+/// Over everything else: that the saved progress could not be read, and where it is kept. It comes with
+/// `progress`, which holds the first bar, and the bar waits for it.
+void AddProfileNotice(Object& canvas, Object& progress);
 void AddLanguagePanel(CanvasPanelHandler& panels);
 
 void AddMainPanel(CanvasPanelHandler& panels, ButtonScript& buttons, ScorePoints& points);

@@ -14,9 +14,10 @@ namespace bw {
 class LevelTest : public WorldTest {
 protected:
     static inline const Vec3 kOrigin{1000, 2, -500};
-    /// Two lines of a level's file: a square of 80 m, and the player in the south of it, facing east.
+    /// Three lines of a level's file: a square of 80 m, the player in the south of it, facing east, and the
+    /// longest time limit, which ends a level that has nothing else to end it.
     static constexpr std::string_view kField =
-        "area = [[-40, -40], [40, 40]]\nplayer = { at = [0, -30], face = \"east\" }\n";
+        "area = [[-40, -40], [40, 40]]\nplayer = { at = [0, -30], face = \"east\" }\ntime_limit = 3599\n";
 
     LevelTest();
 

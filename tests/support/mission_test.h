@@ -12,7 +12,8 @@
 
 namespace bw {
 
-/// A test of a mission on the bare field. In its text, TEXT stands for a line's key.
+/// A test of a mission on the bare field, which has the longest time limit, so that a mission without an
+/// objective still has an end. In its text, TEXT stands for a line's key.
 class MissionTest : public LevelTest {
 protected:
     using Ending = GameOverAndCompleteHandler::Ending;
@@ -22,7 +23,7 @@ protected:
     static std::string FileOf(std::string mission) {
         for (size_t at; (at = mission.find("TEXT")) != std::string::npos;)
             mission.replace(at, 4, "text = 'play'");
-        return "area = [[-60, -60], [60, 60]]\nplayer = { at = [0, -50] }\n" + mission;
+        return "area = [[-60, -60], [60, 60]]\nplayer = { at = [0, -50] }\ntime_limit = 3599\n" + mission;
     }
 
     void Begin(std::string mission) {

@@ -73,7 +73,8 @@ TEST_P(LevelScreens, ReadInFullOnTheSmallestAndTheLargestScreen) {
         }
         // With the kit's waves: their counter, the countdown and the call of the wave's release.
         Load(21,
-             "area = [[-40, -40], [40, 40]]\nplayer = { kind = 'first-person', at = [0, -30] }\n"
+             "area = [[-40, -40], [40, 40]]\nplayer = { kind = 'first-person', at = [0, -30] }\ntime_limit = "
+             "3599\n"
              "kit_spawners = { name = 'gate', at = [0, 30], count = 1 }\n"
              "kit_waves = { spawners = 'gate', warmup = 2, waves = {} }\n");
         Opening::ToPlay([this] { Step(); });

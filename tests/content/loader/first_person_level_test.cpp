@@ -25,7 +25,7 @@ namespace {
 using FirstPersonLevel = LevelTest;
 
 constexpr std::string_view kRigField =
-    "area = [[-40, -40], [40, 40]]\nplayer = { kind = \"first-person\", at = [0, -30] }\n";
+    "area = [[-40, -40], [40, 40]]\nplayer = { kind = \"first-person\", at = [0, -30] }\ntime_limit = 3599\n";
 
 TEST_F(FirstPersonLevel, TheRigWalksToAPointAndADrumBlowsUpTheTankerThatComesNext) {
     Enter(21, Concat(kRigField, R"(
@@ -75,7 +75,7 @@ TEST_F(FirstPersonLevel, ThePlanReachesWhatALadderOrALiftLeadsUpTo) {
         lifts = [{ at = [20, 5.6], height = 4 }]
         kit_soldiers = [{ at = [[-20, 4, 11], [0, 4, 11], [20, 4, 11]], face = "south" }])"));
     EXPECT_EQ(FindFirst<LevelPlan>()->FindUnreachable(),
-              std::vector<std::string>{"level.toml:7: [0, 11] cannot be reached from the start"});
+              std::vector<std::string>{"level.toml:8: [0, 11] cannot be reached from the start"});
 }
 
 TEST_F(FirstPersonLevel, TheBriefingHidesTheRigsControlsAndHisDeathBeginsTheLevelAgain) {

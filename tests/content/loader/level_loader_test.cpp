@@ -28,36 +28,37 @@ std::vector<Ref<Object>> Pieces(std::string_view kind) {
 TEST_F(LevelLoader, NamesTheLineOfAFaultStoresNothingAndReturnsToTheMenu) {
     const std::string squad = "[[squad]]\nname = 'a'\nsoldiers = [{ at = [0, 30] }]\n";
     const std::pair<std::string, std::string> cases[] = {
-        {"cover = [\n{ kind = ]", "4: "},
-        {"\npickup = []", "4: unknown key \"pickup\""},
+        {"cover = [\n{ kind = ]", "5: "},
+        {"\npickup = []", "5: unknown key \"pickup\""},
         {"cover = [{ kind = 'crates', at = [0, 0] },\n{ kind = 'crates', at = [9, 0], lenght = 4 }]",
-         "4: unknown key \"lenght\""},
-        {"cover = [{ at = [0, 0] }]", "3: \"kind\" is missing"},
-        {"cover = 'crates'", "3: \"cover\" must be a table"},
-        {"cover = [{ kind = 'sofa', at = [0, 0] }]", "3: unknown kind \"sofa\"; there are: sandbags"},
-        {"scenery = [{ kind = 'castle', at = [0, 0] }]", "3: unknown kind \"castle\""},
-        {"scenery = [{ kind = 'tree', at = [0] }]", "3: \"at\" must be [x, z] or [x, y, z]"},
-        {"scenery = [{ kind = 'tree', at = [nan, 0] }]", "3: \"at\" must be within"},
-        {"scenery = [{ kind = 'tree', at = [0, 0], size = [-1, 1] }]", "3: the size of a tree"},
+         "5: unknown key \"lenght\""},
+        {"cover = [{ at = [0, 0] }]", "4: \"kind\" is missing"},
+        {"cover = 'crates'", "4: \"cover\" must be a table"},
+        {"cover = [{ kind = 'sofa', at = [0, 0] }]", "4: unknown kind \"sofa\"; there are: sandbags"},
+        {"scenery = [{ kind = 'castle', at = [0, 0] }]", "4: unknown kind \"castle\""},
+        {"scenery = [{ kind = 'tree', at = [0] }]", "4: \"at\" must be [x, z] or [x, y, z]"},
+        {"scenery = [{ kind = 'tree', at = [nan, 0] }]", "4: \"at\" must be within"},
+        {"scenery = [{ kind = 'tree', at = [0, 0], size = [-1, 1] }]", "4: the size of a tree"},
         {"scenery = [{ kind = 'tree', at = [0, 0], count = 99999, step = [1, 0] }]",
-         "3: \"count\" must be a whole number"},
-        {"time_limit = 1.5", "3: \"time_limit\" must be a whole number"},
-        {"ally = { at = [50, 0] }", "3: [50, 0] is outside the level's area"},
+         "4: \"count\" must be a whole number"},
+        {"ally = { at = [50, 0] }", "4: [50, 0] is outside the level's area"},
         {"scenery = [{ kind = 'house', at = [0, 0] }]\nally = { at = [0, 0] }",
-         "4: nobody can stand at [0, 0]"},
-        {squad + squad, "7: the name \"a\" is taken"},
-        {squad + "[[objective]]\nkind = 'kill'\ntext = 'nosuchtext'", "8: there is no text \"nosuchtext\""},
-        {squad + "[[objective]]\nkind = 'kill'\nsquads = ['b']", "8: nothing is named \"b\""},
-        {"[[objective]]\nkind = 'kill'\ntext = 'ok'", "3: there is nobody to kill"},
-        {"story = { briefing = [{ speaker = 'hart' }] }", "3: the briefing of level 3 has 3 lines"},
-        {"story = { cutscene = [{ seconds = 2 }] }\ntypo = 1", "4: unknown key \"typo\""},
-        {"tutorial = { stealth_attack = 'x' }", "3: only level 1 has the tutorial"},
+         "5: nobody can stand at [0, 0]"},
+        {squad + squad, "8: the name \"a\" is taken"},
+        {squad + "[[objective]]\nkind = 'kill'\ntext = 'nosuchtext'", "9: there is no text \"nosuchtext\""},
+        {squad + "[[objective]]\nkind = 'kill'\nsquads = ['b']", "9: nothing is named \"b\""},
+        {"[[objective]]\nkind = 'kill'\ntext = 'ok'", "4: there is nobody to kill"},
+        {"story = { briefing = [{ speaker = 'hart' }] }", "4: the briefing of level 3 has 3 lines"},
+        {"story = { cutscene = [{ seconds = 2 }] }\ntypo = 1", "5: unknown key \"typo\""},
+        {"tutorial = { stealth_attack = 'x' }", "4: only level 1 has the tutorial"},
+        {"time_limit = 1.5", "3: \"time_limit\" must be a whole number"},
         {"[[objective]]\nkind = 'chain'\nsteps = [{ kind = 'depot', at = [0, 20], text = 'ok' }]",
-         "5: this step needs a player in a tank"},
+         "6: this step needs a player in a tank"},
     };
+    const std::string_view untimed = kField.substr(0, kField.find("time_limit"));
     for (const auto& [text, fault] : cases) {
         SCOPED_TRACE(text);
-        Load(3, Concat(kField, text));
+        Load(3, text.starts_with("time_limit") ? Concat(untimed, text) : Concat(kField, text));
         const std::vector<std::string> errors = TakeErrors();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].starts_with("level.toml:" + fault)) << errors[0];
@@ -68,6 +69,32 @@ TEST_F(LevelLoader, NamesTheLineOfAFaultStoresNothingAndReturnsToTheMenu) {
              {Pref::LevelSkipCutscene(3), std::string(Pref::Points), std::string(Pref::Sound)}) {
             EXPECT_FALSE(Preferences::Has(key)) << key;
         }
+    }
+}
+
+TEST_F(LevelLoader, RefusesALevelThatNothingEndsAndTheDogOfTheFirstLevelWithoutItsLesson) {
+    const std::string untimed(kField.substr(0, kField.find("time_limit")));
+    const std::string squad = "[[squad]]\nsoldiers = [{ at = [0, 30] }]\n";
+    const std::pair<std::string, std::string> refused[] = {
+        {untimed, "level.toml:1: nothing ends this level"},
+        {untimed + "objective = []\n", "level.toml:1: nothing ends this level"},
+        {untimed + "cover = [{ kind = 'crates', at = [0, 0] }]\n" + squad, "level.toml:1: nothing ends"},
+        {Concat(kField, "dog = true\n"), "level.toml:4: on the first level the dog needs its lesson"},
+    };
+    for (const auto& [text, fault] : refused) {
+        SCOPED_TRACE(text);
+        Load(text.find("dog") != std::string::npos ? 1 : 3, text);
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with(fault)) << errors[0];
+    }
+    for (const std::string& text :
+         {untimed + "time_limit = 60\n", untimed + squad + "[[objective]]\nkind = 'kill'\ntext = 'ok'\n",
+          Concat(kField, "dog = true\n")}) {
+        SCOPED_TRACE(text);
+        Load(text.find("dog") != std::string::npos ? 4 : 3, text);
+        EXPECT_TRUE(TakeErrors().empty());
+        EXPECT_NE(Scenes::CurrentName(), "MainMenu");
     }
 }
 
@@ -131,7 +158,7 @@ TEST_F(LevelLoader, ThePlanFindsAPlaceThatIsWalledIn) {
     Enter(5, Concat(kField, R"(pickups = [{ kind = "health", at = [[15, 15], [5, 15]] }]
         scenery = [{ kind = "garden-wall", along = [[10, 10], [20, 10], [20, 20], [10, 20], [10, 10]] }])"));
     EXPECT_EQ(FindFirst<LevelPlan>()->FindUnreachable(),
-              std::vector<std::string>{"level.toml:3: [15, 15] cannot be reached from the start"});
+              std::vector<std::string>{"level.toml:4: [15, 15] cannot be reached from the start"});
 }
 
 TEST_F(LevelLoader, AKillObjectiveCountsItsSquadsAndLeadsThroughThemInOrder) {
@@ -156,7 +183,7 @@ TEST_F(LevelLoader, AKillObjectiveCountsItsSquadsAndLeadsThroughThemInOrder) {
 }
 
 TEST_F(LevelLoader, TheEdgeOfTheAreaStopsThePlayerWithAWarningAndLetsShotsPass) {
-    Enter(5, "area = [[-40, -40], [40, 40]]\nplayer = { at = [0, 36] }");
+    Enter(5, "area = [[-40, -40], [40, 40]]\nplayer = { at = [0, 36] }\ntime_limit = 3599");
     hands.Steer({0, 1});
     EXPECT_TRUE(PlayUntil([] { return static_cast<bool>(FindNamed("BoundaryWarning")); }, 4));
     Play(1);

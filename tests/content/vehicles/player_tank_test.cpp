@@ -22,7 +22,7 @@ class PlayerTank : public LevelTest {
 protected:
     void Begin(const std::string& more = "") {
         Enter(20,
-              "area = [[-40, -40], [40, 40]]\nplayer = { kind = 'tank', at = [0, -30] }\n"
+              "area = [[-40, -40], [40, 40]]\nplayer = { kind = 'tank', at = [0, -30] }\ntime_limit = 3599\n"
               "scenery = [{ kind = 'platform', at = [0, 14], size = [60, 0.3, 60] }]\n" +
                   more);
         tank = TanksManager::Instance->PlayerTank;

@@ -143,7 +143,10 @@ TEST_F(LevelFlow, ADeathStandsStoresNoWinAndCanBeRetried) {
 }
 
 TEST_F(LevelFlow, TheTimeLimitRunsFromTheEndOfTheBriefing) {
-    Load(5, mission + "time_limit = 3");
+    std::string timed = mission;
+    timed.replace(timed.find("time_limit = 3599"), std::string_view("time_limit = 3599").size(),
+                  "time_limit = 3");
+    Load(5, timed);
     Play(8);
     Opening::ToPlay([this] { Step(); });
     Play(2.5f);

@@ -54,6 +54,7 @@ constexpr Word<ObjectiveKind*> kObjectiveKinds[] = {
 void BuildAll(LevelBuild& level, const Value& file) {
     CheckObjectives(file);
     for (const auto& [key, build] : kTopics) build(level, key.empty() ? file : file[key]);
+    CheckEnding(level, file);
 }
 
 PlayerKind* PlayerKindOf(const Value& kind) {

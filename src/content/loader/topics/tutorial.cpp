@@ -25,6 +25,10 @@ void Tutorial(LevelBuild& level, const Value& value) {
     if (level.number != kTutorialLevel)
         value.Fail(Concat("only level ", kTutorialLevel, " has the tutorial"));
     if (!level.player.onFoot) value.Fail("the tutorial teaches the player on foot");
+    // Without its soldiers a takedown's step never passes, and the lesson of cover has nothing to walk to.
+    for (const std::string_view key : {"stealth_attack", "melee_attack", "cover"}) {
+        if (!value[key]) value.Fail(Concat("the tutorial needs \"", key, '"'));
+    }
 
     Object& owner = level.root.AddChild("Instructor");
     owner.Add<Label>();  // Where each instruction is looked up; it is never drawn.

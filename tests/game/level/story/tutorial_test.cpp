@@ -234,10 +234,13 @@ TEST_F(Tutorial, TheLevelIsCompleteFourSecondsAfterThePlayerTakesCoverOrSixAfter
     EXPECT_TRUE(PlayUntil([] { return Outcome() == Ending::Won; }, 0.4f));
 }
 
-TEST_F(Tutorial, AFileWithoutTheSoldierOrTheDogOfTheDogsStepIsRefused) {
+TEST_F(Tutorial, AFileWithoutTheSoldierOfAStepTheCoverOrTheDogOfTheDogsStepIsRefused) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"dog_attack = \"bitten\"\n", "with the dog, the tutorial needs a soldier for \"dog_attack\""},
         {"dog = true\n", "there is no dog to send at him"},
+        {"stealth_attack = \"stabbed\"\n", "the tutorial needs \"stealth_attack\""},
+        {"melee_attack = \"floored\"\n", "the tutorial needs \"melee_attack\""},
+        {"cover = \"cover\"\n", "the tutorial needs \"cover\""},
     };
     for (const auto& [line, fault] : cases) {
         std::string file(kDrill);

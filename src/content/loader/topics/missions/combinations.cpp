@@ -1,5 +1,6 @@
 #include "content/loader/topics/missions/missions.h"
 #include "engine/core/strings.h"
+#include "game/common/selected_level.h"
 
 namespace bw::Topics {
 namespace {
@@ -59,6 +60,16 @@ void CheckTanks(const Value& file) {
 }
 
 }  // namespace
+
+void CheckEnding(const LevelBuild& level, const Value& file) {
+    if (file["objective"].Items().empty() && !file["tutorial"] && !file["time_limit"]) {
+        file.Fail(
+            "nothing ends this level; it needs an \"objective\", a \"time_limit\" or, on level 1, the "
+            "\"tutorial\"");
+    }
+    if (level.number == kTutorialLevel && file["dog"].Flag() && !file["tutorial"])
+        file["dog"].Fail("on the first level the dog needs its lesson in the \"tutorial\"");
+}
 
 void CheckObjectives(const Value& file) {
     CheckOrder(file["objective"].Items());

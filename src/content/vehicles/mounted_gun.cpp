@@ -43,6 +43,8 @@ constexpr float kSecondsBetweenShots = 0.1f;
 constexpr float kTraverse = 70;
 constexpr float kCameraPitch = 6;
 constexpr float kBoom = 2.4f;
+/// Narrower than a walking view's: a man 35 m down the barrel stands tall enough to aim at.
+constexpr float kCameraFieldOfView = 45;
 const Vec3 kGunnerPlace{0, 0, -0.88f};
 const Vec3 kViewPoint{0.45f, 2.05f, -0.7f};  ///< Over his right shoulder.
 const Vec3 kRightGrip{0.1f, 0.02f, -0.42f};
@@ -140,7 +142,9 @@ void AddFiring(Object& gun, Object& recoil, Object& camera) {
 Object& BuildCamera(Object& viewPoint, TurretRotation& mount, float yaw) {
     Object& camera = Object::Make("GunCamera");
     camera.SetTag(kMainCameraTag);
-    camera.Add<Camera>().farPlane = 600;
+    auto& lens = camera.Add<Camera>();
+    lens.farPlane = 600;
+    lens.fieldOfView = kCameraFieldOfView;
     camera.Add<SoundListener>();
     auto& orbit = camera.Add<Vantry::Cameras::BasicCameraController>();
     orbit.Camera = camera.Get<Camera>();

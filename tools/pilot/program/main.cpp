@@ -11,6 +11,7 @@
 #include "game/common/selected_level.h"
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/level/level_table.h"
+#include "game/level/temp_game_manager.h"
 #include "pilot/campaign.h"
 #include "pilot/monkey.h"
 #include "pilot/program/album.h"
@@ -88,6 +89,26 @@ void DescribeOptions(CLI::App& parser, Request& request) {
         ->capture_default_str();
 }
 
+/// Each level of a campaign draws from a generator that its number and the seed alone set, so that a
+/// change to one level leaves the play of every other as it was. Its tries go on drawing from it.
+class LevelSeeds {
+public:
+    explicit LevelSeeds(std::uint64_t seed) : seed_(seed) {}
+
+    /// Call it before each frame.
+    void Watch() {
+        if (!TempGameManager::Instance || SelectedLevel() == seeded_) return;
+        seeded_ = SelectedLevel();
+        Random() = Rng(seed_ ^ (static_cast<std::uint64_t>(seeded_) * kMixer));
+    }
+
+private:
+    static constexpr std::uint64_t kMixer = 0x9e3779b97f4a7c15;
+
+    std::uint64_t seed_;
+    int seeded_ = 0;
+};
+
 int FramesIn(float seconds) {
     return std::max(1, Round(seconds / Sortie::kFrameTime));
 }
@@ -119,11 +140,13 @@ bool PlayCampaign(const Request& request) {
     orders.level = 1;
     orders.limit = kInfinity;
     Sortie sortie(orders, std::make_unique<Campaigner>());
+    LevelSeeds seeds(orders.seed);
 
     int completed = 0, losses = 0, framesSinceEnding = 0;
     Ending seen = Ending::None;
     while (completed < kLevelCount && losses < kTriesPerLevel &&
            framesSinceEnding < FramesIn(request.orders.limit)) {
+        seeds.Watch();
         sortie.Step();
         ++framesSinceEnding;
         const Ref<GameOverAndCompleteHandler> endings = GameOverAndCompleteHandler::Instance;

@@ -34,7 +34,8 @@ Ref<Object> Guide::Next() const {
 
 void Guide::OnLateFrame() {
     const Ref<Object> target = Next();
-    Get<RadarItem>()->SetEnabled(static_cast<bool>(target));
+    const bool near = target && Distance(target->position(), player->position()) < hiddenWithin;
+    Get<RadarItem>()->SetEnabled(target && !near);
     if (target) object().SetPosition(target->position());
 }
 

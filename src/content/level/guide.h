@@ -14,6 +14,8 @@ public:
 
     std::vector<Stage> stages;
     Ref<Object> player;
+    /// Metres. Nearer than this the target is plain to see, and its marker would stand high over the view.
+    float hiddenWithin = 0;
 
     /// None when all are done with.
     Ref<Object> Next() const;

@@ -4,8 +4,10 @@
 #include "content/story/story_widgets.h"
 #include "engine/animation/clip_player.h"
 #include "engine/ui/ui.h"
+#include "game/frontend/button_script.h"
 #include "game/level/story/tutorial_handling.h"
 #include "game/player/hud/button_controller.h"
+#include "game/player/takedowns/stealth.h"
 
 namespace bw {
 namespace {
@@ -25,7 +27,8 @@ constexpr float kPromptTextSize = 28;
 
 /// Keeps a hand beside a control, with its finger on the control's rim, wherever the screen puts it. Before
 /// the control comes, the hand shows where it will be; once it has come, the hand is drawn only while it is
-/// there.
+/// there. Either way it is drawn only while the control pulses, which only the control of the current step
+/// does, so that a hand that a step leaves on never points at an earlier step's control.
 class PointAt final : public Component {
 public:
     PointAt(Ref<Object> control, Vec2 from) : control_(control), from_(Normalized(from)) {}
@@ -47,7 +50,8 @@ private:
         if (!target || !parent) return;
         const bool there = control_->activeInScene();
         came_ = came_ || there;
-        object().Get<Image>()->SetEnabled(there || !came_);
+        const Ref<ClipPlayer> pulse = control_->Get<ClipPlayer>();
+        object().Get<Image>()->SetEnabled((there || !came_) && (!pulse || pulse->enabled()));
         const Vec2 center = Ui::ToElement(*parent, target->center());
         const float reach = Ui::SizeOf(*control_).x / 2 + kHandGap + kHandSize / 2;
         object().Get<Placement>()->offset = center + from_ * reach;
@@ -56,6 +60,34 @@ private:
     Ref<Object> control_;
     Vec2 from_;
     bool came_ = false;
+};
+
+/// Draws the tutorial only over play: its instruction's plate stands only while there is an instruction on
+/// it, and all of it gives way to a pause and to a takedown's close-up.
+class TutorialScreen final : public Component {
+public:
+    TutorialScreen(Image& plate, Label& instruction) : plate_(plate), instruction_(instruction) {}
+
+private:
+    void OnLateFrame() override {
+        Get<UiGroup>()->SetAlpha(Paused() || InCloseUp() ? 0 : 1);
+        if (plate_ && instruction_) plate_->SetEnabled(!instruction_->text().empty());
+    }
+
+    static bool Paused() {
+        const Ref<ButtonScript> buttons = ButtonScript::Instance;
+        return buttons && std::ranges::any_of(buttons->PausePanel, [](const Ref<Object>& panel) {
+                   return panel && panel->activeInScene();
+               });
+    }
+
+    static bool InCloseUp() {
+        const Ref<Stealth> stealth = Stealth::Instance;
+        return stealth && stealth->StealthCam && stealth->StealthCam->activeInScene();
+    }
+
+    Ref<Image> plate_;
+    Ref<Label> instruction_;
 };
 
 /// Where each step's hand points, and from which side it comes.
@@ -127,6 +159,8 @@ Object& BuildTutorialHud(TutorialHandling& tutorial, const PlayerHud& hud, Ref<O
     Label& prompt = AddHudLabel(plate.object(), "Instruction", Spot::Fill({22, 8}), "", kPromptTextSize);
     AddTypewriter(prompt.object());
     tutorial.TextObj = prompt.object();
+    canvas.Add<UiGroup>();
+    canvas.Add<TutorialScreen>(plate, prompt);
 
     Object& stickHint = AddDemonstration(
         canvas, "StickHint", Spot::At(Anchor::kBottomLeft, {160, 130}, {76, 76}), "MoveTheJoystick", {0, 42});

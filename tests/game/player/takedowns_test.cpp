@@ -186,5 +186,41 @@ TEST_F(TakedownsTest, TheCloseUpTakesTheSideThatHasNoWall) {
     EXPECT_LT(Stealth::Instance->StealthCam->position().x, besideWall - 1);
 }
 
+TEST_F(TakedownsTest, TheMeleeIsOfferedOnlyWithinAPersonsReach) {
+    EnemyAI& soldier = PostHarmless(player().position() + kForward * 12.0f);
+    SendAfter(*soldier.charStats, player().Get<CharacterStats>());
+    soldier.Get<PathAgent>()->SetEnabled(false);
+    struct Case {
+        float metres;
+        bool offered;
+    };
+    for (const auto& [metres, offered] : {Case{10.0f, false}, {3.0f, false}, {2.3f, true}, {1.2f, true}}) {
+        SCOPED_TRACE(metres);
+        soldier.object().SetPosition(player().position() + kForward * metres);
+        Play(0.3f);
+        EXPECT_EQ(static_cast<bool>(hands.Find("Melee")), offered);
+        soldier.object().SetPosition(player().position() + kForward * 12.0f);
+        Play(0.3f);
+        EXPECT_FALSE(hands.Find("Melee"));
+    }
+}
+
+TEST_F(TakedownsTest, ThePlayerWalkingIntoASoldierStopsAtHisBody) {
+    EnemyAI& soldier = PostHarmless(player().position() + kForward * 4.0f);
+    soldier.Get<PathAgent>()->SetEnabled(false);
+    float nearest = kInfinity;
+    PlayUntil(
+        [&] {
+            OnFoot::SteerToward(hands, soldier.object().position());
+            nearest =
+                std::min(nearest, Distance(Flat(player().position()), Flat(soldier.object().position())));
+            return false;
+        },
+        4);
+    hands.Rest();
+    // Two bodies of about 0.3 m each.
+    EXPECT_GT(nearest, 0.5f);
+}
+
 }  // namespace
 }  // namespace bw

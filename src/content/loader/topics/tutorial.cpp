@@ -10,6 +10,9 @@
 namespace bw::Topics {
 namespace {
 
+/// Metres. Each lesson's soldier or cover stands close before the player, under the instruction.
+constexpr float kGuideHiddenWithin = 6;
+
 /// A soldier or a cover that the file has named, asleep until its step.
 Ref<Object> TakeForStep(const LevelBuild& level, const Value& name) {
     if (!name) return nullptr;
@@ -47,12 +50,13 @@ void Tutorial(LevelBuild& level, const Value& value) {
     tutorial.Friendly = level.Find("ally");
 
     // Each shows once its step has woken it.
-    BuildGuide({{tutorial.CoverObj},
-                {tutorial.EnemyForDogAttack},
-                {tutorial.EnemyForStealthAttack},
-                {tutorial.EnemyForMeeleAttack}},
-               *level.player.root)
-        .SetParent(level.root);
+    Object& guide = BuildGuide({{tutorial.CoverObj},
+                                {tutorial.EnemyForDogAttack},
+                                {tutorial.EnemyForStealthAttack},
+                                {tutorial.EnemyForMeeleAttack}},
+                               *level.player.root);
+    guide.Get<Guide>()->hiddenWithin = kGuideHiddenWithin;
+    guide.SetParent(level.root);
 
     const Ref<Object> dogButton = dog ? level.player.controls->FindDescendant("Dog") : nullptr;
     Object& canvas = BuildTutorialHud(tutorial, level.player.onFoot->hud, dogButton);

@@ -1,4 +1,6 @@
 #include "engine/core/strings.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "game/level/game_over_and_complete_handler.h"
@@ -54,9 +56,13 @@ cover = "cover"
     bool WaitFor(std::string_view key, float seconds = 3) {
         return PlayUntil([&] { return Shown() == Text(key); }, seconds);
     }
+    static bool Drawn(const Object& element) {
+        const Ref<Image> image = element.Get<Image>();
+        return Ui::Shown(element) && image && image->enabled();
+    }
     static int HandsShown() {
         int shown = 0;
-        for (const Ref<Object>& hand : tutorial().HandsObj) shown += Ui::Shown(*hand) ? 1 : 0;
+        for (const Ref<Object>& hand : tutorial().HandsObj) shown += Drawn(*hand) ? 1 : 0;
         return shown;
     }
     static Ending Outcome() { return GameOverAndCompleteHandler::Instance->ending(); }
@@ -122,8 +128,8 @@ TEST_F(Tutorial, ShowsEachInstructionWithItsHandAndButtonInTurnAndCompletesTheLe
             }
         }
         if (lesson.hand >= 0) {
-            EXPECT_EQ(HandsShown(), lesson.key == "presszoombutton" ? 2 : 1);
-            EXPECT_TRUE(Ui::Shown(*tutorial().HandsObj.at(lesson.hand)));
+            EXPECT_EQ(HandsShown(), 1);
+            EXPECT_TRUE(Drawn(*tutorial().HandsObj.at(lesson.hand)));
         }
 
         if (lesson.key == "movethejoystick") {
@@ -155,6 +161,33 @@ TEST_F(Tutorial, ShowsEachInstructionWithItsHandAndButtonInTurnAndCompletesTheLe
         }
     }
     EXPECT_TRUE(PlayUntil([] { return Outcome() == Ending::Won; }, 5));
+}
+
+TEST_F(Tutorial, TheInstructionStandsOnlyOverPlayAndItsPlateOnlyUnderAnInstruction) {
+    Load(1, std::string(kDrill));
+    const Object& plate = *FindNamed("Prompt");
+    Step(10);
+    EXPECT_FALSE(Drawn(plate)) << "an empty plate stands behind the briefing";
+    Enter(1, std::string(kDrill));
+    ASSERT_TRUE(WaitFor("movethejoystick"));
+    EXPECT_TRUE(Drawn(*FindNamed("Prompt")));
+
+    Tap("Pause");
+    Step(2);
+    EXPECT_EQ(Shown(), "") << "it shows through the pause";
+    Tap("Resume");
+    Step(2);
+    EXPECT_EQ(Shown(), Text("movethejoystick"));
+
+    SkipTo(&TutorialHandling::StealthAttack);
+    tutorial().MoveTheJoystick = false;
+    ASSERT_TRUE(WaitFor("pressstealthbutton"));
+    const Object& victim = *tutorial().EnemyForStealthAttack;
+    Player().SetPosition(victim.position() - victim.forward() * 1.2f);
+    ASSERT_TRUE(PlayUntil([&] { return static_cast<bool>(hands.Find("Stealth")); }, 2));
+    Tap("Stealth");
+    ASSERT_TRUE(PlayUntil([] { return !Camera::Main(); }, 3));
+    EXPECT_EQ(Shown(), "") << "it stays up in the close-up";
 }
 
 TEST_F(Tutorial, AMoveShowsTheNextInstructionASecondLaterAndADragWithinItSkipsThatOne) {

@@ -209,7 +209,9 @@ PlayerHud BuildPlayerHud() {
     hud.hiddenWhileScoped.emplace_back(AddLookPad(controls, "Look").object());
     hud.scopePad = Hide(AddLookPad(controls, "ScopeLook").object());
     AddCrosshair(hud);
-    AddJoystick(controls, "Stick", Spot::Inside(Anchor::kBottomLeft, {50, 40}, {220, 220}));
+    AddKeyCaption(
+        AddJoystick(controls, "Stick", Spot::Inside(Anchor::kBottomLeft, {50, 40}, {220, 220})).object(),
+        "W A S D");
     AddFireButtons(hud);
     AddMoveButtons(hud, buttons);
     AddSlowMotionButton(controls, buttons);

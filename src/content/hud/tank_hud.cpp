@@ -75,6 +75,7 @@ TankHud BuildTankHud(Object& camera, float reloadSeconds) {
     Object& cursor = AddCursor(controls);
     Joystick& stick = AddJoystick(controls, "Stick", Spot::Inside(Anchor::kBottomLeft, {50, 40}, {220, 220}));
     stick.keyDrift = kKeyDrift;
+    AddKeyCaption(stick.object(), "W A S D");
 
     Button& fire = AddRoundButton(controls, "Fire", kFireSpot, Icon::Fire, Theme::kBrick);
     fire.pressed.Add(handler, &TankButtonHandler::FireButton);

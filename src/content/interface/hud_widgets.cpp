@@ -35,7 +35,12 @@ LookPad& AddLookPad(Object& parent, std::string name) {
 }
 
 KeyBinding& BindKey(Object& control, Key key) {
-    const std::string text(KeyLabel(key));
+    KeyBinding& binding = AddKeyCaption(control, std::string(KeyLabel(key)));
+    binding.key = key;
+    return binding;
+}
+
+KeyBinding& AddKeyCaption(Object& control, std::string text) {
     const Vec2 size{kCapHeight + kCapWidthPerLetter * (static_cast<float>(text.size()) - 1), kCapHeight};
     Object& cap =
         AddImage(control, "Key", Spot::At(Anchor::kBottom, {}, size), Skin::Rounded(), Theme::kPaper)
@@ -45,7 +50,7 @@ KeyBinding& BindKey(Object& control, Key key) {
     label.color = Theme::kNight;
     cap.SetActive(false);
 
-    auto& binding = control.Add<KeyBinding>(key);
+    auto& binding = control.Add<KeyBinding>();
     binding.hint = cap;
     return binding;
 }

@@ -17,6 +17,9 @@ LookPad& AddLookPad(Object& parent, std::string name);
 
 /// Lets `key` press the control, and adds the key's cap below it as its last child.
 KeyBinding& BindKey(Object& control, Key key);
+/// Adds a cap with these words below a control that keys work in their own way, such as the stick; like
+/// a key's cap it shows after keyboard input.
+KeyBinding& AddKeyCaption(Object& control, std::string text);
 
 /// A round map with its rim; set its `player` and `picture`.
 MapView& AddMap(Object& parent, std::string name, const Spot& spot);

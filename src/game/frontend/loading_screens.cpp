@@ -1,5 +1,6 @@
 #include "game/frontend/loading_screens.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -20,6 +21,8 @@ constexpr std::array kHints{
     "Hint : You can adjust game graphics manually.",
     "Hint : You can adjust game difficulty.",
 };
+/// In place of the first, once a key or a mouse button has been pressed.
+constexpr std::string_view kMouseHint = "Hint : Rotate Camera by moving the mouse.";
 
 }  // namespace
 
@@ -41,7 +44,8 @@ void RandomTextAtLoading::OnStart() {
 }
 
 void RandomTextAtLoading::RandomText() {
-    Get<Label>()->SetText(Random().Pick(kHints));
+    const std::string_view hint = Random().Pick(kHints);
+    Get<Label>()->SetText(std::string(Input::UsingKeyboard() && hint == kHints[0] ? kMouseHint : hint));
 }
 
 void Loading_Dot_Animation::OnStart() {

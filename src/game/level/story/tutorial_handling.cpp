@@ -2,6 +2,8 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
 #include "engine/navigation/path_agent.h"
 #include "engine/speech/speech.h"
 #include "engine/ui/button.h"
@@ -53,6 +55,9 @@ constexpr float kRearmAfterCover = 4;
 constexpr float kCoverSeconds = 6;
 constexpr float kDogPlaceDelay = 0.8f;
 
+/// Added to an instruction's key for its line that names keys and the mouse.
+constexpr std::string_view kKeysSuffix = "_keys";
+
 /// Where the dog waits behind the player, in his axes.
 const Vec3 kDogHeel{-0.549f, 0, -1.564f};
 const Vec3 kDogStepHeel{-0.549f, 0, -2};
@@ -95,6 +100,7 @@ void TutorialHandling::OnStart() {
 }
 
 void TutorialHandling::OnFrame() {
+    if (!writtenKey_.empty() && Input::UsingKeyboard() != writtenForKeys_) Write(writtenSlot_, writtenKey_);
     for (const auto& [step, setUp] : kSteps) {
         if (!(this->*step)) continue;
         if (OnlyOnce) {
@@ -393,12 +399,24 @@ void TutorialHandling::Instruct(size_t slot, std::string_view key) {
 }
 
 void TutorialHandling::Write(size_t slot, std::string_view key) {
+    writtenSlot_ = slot;
+    writtenKey_ = key;
+    writtenForKeys_ = Input::UsingKeyboard();
+    const std::string line = LineFor(key);
     const Ref<Localize> localize = Get<Localize>();
-    Text.at(slot) = localize ? localize->LocalizeText(std::string(key)) : Localize::GetLocalizedString(key);
+    Text.at(slot) = localize ? localize->LocalizeText(line) : Localize::GetLocalizedString(line);
     if (!TextObj) return;
     if (const Ref<TypeWriterEffect> typewriter = TextObj->Get<TypeWriterEffect>()) {
         typewriter->ShowText(Text[slot], TextObj->Get<Label>());
     }
+}
+
+std::string TutorialHandling::LineFor(std::string_view key) {
+    if (Input::UsingKeyboard()) {
+        std::string keys = Concat(key, kKeysSuffix);
+        if (!Localize::GetLocalizedString(keys).empty()) return keys;
+    }
+    return std::string(key);
 }
 
 Object* TutorialHandling::Indicator(size_t index) const {

@@ -116,8 +116,10 @@ private:
 
     /// Shows the instruction of slot `slot`, and speaks it in English.
     void Instruct(size_t slot, std::string_view key);
-    /// Types it, and says nothing.
+    /// Types it, and says nothing. After a key or a mouse button, a line of its own names the keys.
     void Write(size_t slot, std::string_view key);
+    /// The line of the keys where there is one and they are in use, else the key itself.
+    static std::string LineFor(std::string_view key);
     Object* Indicator(size_t index) const;
     void ShowIndicator(size_t index, bool shown) const;
     void ShowHand(size_t index) const;
@@ -134,6 +136,11 @@ private:
     /// The dog on its own feet again.
     static void ReleaseDog();
     static void PlayerToPractice();
+
+    // The instruction last typed, so that it follows a change between the screen and the keys.
+    size_t writtenSlot_ = 0;
+    std::string writtenKey_;
+    bool writtenForKeys_ = false;
 };
 
 }  // namespace bw

@@ -1,4 +1,6 @@
 #include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -188,6 +190,40 @@ TEST_F(Tutorial, TheInstructionStandsOnlyOverPlayAndItsPlateOnlyUnderAnInstructi
     Tap("Stealth");
     ASSERT_TRUE(PlayUntil([] { return !Camera::Main(); }, 3));
     EXPECT_EQ(Shown(), "") << "it stays up in the close-up";
+}
+
+TEST_F(Tutorial, AfterAKeyTheInstructionNamesTheKeysAndTheStickItsOwnAndATouchBringsBackTheScreensWords) {
+    Enter(1, std::string(kDrill));
+    ASSERT_TRUE(WaitFor("movethejoystick"));
+    const Object& stickKeys = *FindNamed("Stick")->FindChild("Key");
+    EXPECT_FALSE(Ui::Shown(stickKeys));
+    for (const bool down : {true, false}) {
+        Input::Post(KeyEvent{Key::E, down});
+        Step();
+    }
+    EXPECT_TRUE(WaitFor("movethejoystick_keys", 6));
+    EXPECT_NE(Text("movethejoystick_keys"), Text("movethejoystick"));
+    EXPECT_TRUE(Ui::Shown(stickKeys));
+    EXPECT_EQ(stickKeys.FindChild("Text")->Get<Label>()->text(), "W A S D");
+
+    for (const auto kind : {FingerEvent::Kind::Down, FingerEvent::Kind::Up}) {
+        Input::Post(FingerEvent{kind, 7, Vec2(Display::Size()) * Vec2{0.5f, 0.6f}});
+        Step();
+    }
+    EXPECT_TRUE(WaitFor("movethejoystick", 6));
+    EXPECT_FALSE(Ui::Shown(stickKeys));
+
+    SkipTo(&TutorialHandling::ShootTheTarget);
+    tutorial().MoveTheJoystick = false;
+    for (const bool down : {true, false}) {
+        Input::Post(KeyEvent{Key::E, down});
+        Step();
+    }
+    EXPECT_TRUE(WaitFor("pressfirebutton_keys"));
+    tutorial().ShootTheTarget = false;
+    tutorial().GoToCover = true;
+    TutorialHandling::OnlyOnce = true;
+    EXPECT_TRUE(WaitFor("pressgotocover")) << "a line that needs no keys has none of its own";
 }
 
 TEST_F(Tutorial, AMoveShowsTheNextInstructionASecondLaterAndADragWithinItSkipsThatOne) {

@@ -9,6 +9,7 @@
 #include "game/common/preference_keys.h"
 #include "game/common/selected_level.h"
 #include "game/fpskit/rig/camera_control.h"
+#include "game/frontend/button_script.h"
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/level/story/dialogue_handling.h"
 #include "game/level/story/dialogue_keys.h"
@@ -93,8 +94,8 @@ Bitmap ShootFightFromOutside(Studio& studio, int level) {
 }
 
 /// A picture of each step of the tutorial, a moment after its instruction is typed out, as the pilot goes
-/// through it.
-Bitmap ShootLessons(Studio& studio, int level) {
+/// through it; with `keys`, as on a desktop, where a key was the last thing pressed.
+Bitmap ShootLessons(Studio& studio, int level, bool keys) {
     constexpr int kSettleFrames = kSecond / 2;
     constexpr int kLongest = 240 * kSecond;
     studio.PreferSize({854, 480});
@@ -108,6 +109,10 @@ Bitmap ShootLessons(Studio& studio, int level) {
                                                 GameOverAndCompleteHandler::Ending::None;
          ++frame) {
         pilot.Act();
+        if (keys) {
+            // A key that works nothing, after the pilot's touches.
+            for (const bool down : {true, false}) Input::Post(KeyEvent{Key::K, down});
+        }
         studio.PlayFrames(1);
         const Ref<TutorialHandling> tutorial = TutorialHandling::Instance;
         const Ref<TypeWriterEffect> typewriter =
@@ -121,6 +126,14 @@ Bitmap ShootLessons(Studio& studio, int level) {
     }
     if (pictures.empty()) throw std::runtime_error(Concat("Level ", level, " has no tutorial."));
     return Sheet(pictures, 3);
+}
+
+/// The pause, once the tutorial's first instruction is up.
+Bitmap ShootLessonPaused(Studio& studio, int level) {
+    Opening::ToPlay(Load(studio, level));
+    studio.PlayFrames(6 * kSecond);
+    ButtonScript::Instance->Pause();
+    return ShootAfter(studio, kSecond / 2);
 }
 
 Bitmap ShootLevelPlan(Studio& studio, int level) {
@@ -190,7 +203,11 @@ const Topic kLevels([](Catalogue& catalogue) {
         {"/won", ShootEnding<&GameOverAndCompleteHandler::GameCompleteFunc>},
         {"/lost", ShootEnding<&GameOverAndCompleteHandler::GameOverFunc>}};
     catalogue.Add(Concat("level/", kTutorialLevel, "/lessons"),
-                  [](Studio& studio) { return ShootLessons(studio, kTutorialLevel); });
+                  [](Studio& studio) { return ShootLessons(studio, kTutorialLevel, false); });
+    catalogue.Add(Concat("level/", kTutorialLevel, "/lessons-paused"),
+                  [](Studio& studio) { return ShootLessonPaused(studio, kTutorialLevel); });
+    catalogue.Add(Concat("level/", kTutorialLevel, "/lessons-by-keys"),
+                  [](Studio& studio) { return ShootLessons(studio, kTutorialLevel, true); });
     for (int level = 1; level <= kLevelCount; ++level) {
         for (const auto& [suffix, shoot] : views) {
             catalogue.Add(Concat("level/", level, suffix),

@@ -198,7 +198,7 @@ TEST_F(Tutorial, AfterAKeyTheInstructionNamesTheKeysAndTheStickItsOwnAndATouchBr
     const Object& stickKeys = *FindNamed("Stick")->FindChild("Key");
     EXPECT_FALSE(Ui::Shown(stickKeys));
     for (const bool down : {true, false}) {
-        Input::Post(KeyEvent{Key::E, down});
+        Input::Post(KeyEvent{Key::K, down});
         Step();
     }
     EXPECT_TRUE(WaitFor("movethejoystick_keys", 6));
@@ -216,7 +216,7 @@ TEST_F(Tutorial, AfterAKeyTheInstructionNamesTheKeysAndTheStickItsOwnAndATouchBr
     SkipTo(&TutorialHandling::ShootTheTarget);
     tutorial().MoveTheJoystick = false;
     for (const bool down : {true, false}) {
-        Input::Post(KeyEvent{Key::E, down});
+        Input::Post(KeyEvent{Key::K, down});
         Step();
     }
     EXPECT_TRUE(WaitFor("pressfirebutton_keys"));

@@ -110,11 +110,14 @@ leave_by_pause() {
     press 290 582
 }
 
-# The main menu's Quit, and Yes; the program must end by itself, having logged no fault.
+# The main menu's Quit, and Yes; the program must end by itself, having logged no fault. Under load a press can
+# land before the question has faded in, so he asks again, three times at most.
 quit() {
-    press 352 598 3
-    press 500 456 0.5
-    for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.2; done
+    for _ in 1 2 3; do
+        press 352 598 3
+        press 500 456 0.5
+        for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break 2; sleep 0.2; done
+    done
     kill -0 "$game_pid" 2>/dev/null && fail "Quit did not end the program"
     wait "$game_pid"
     game_pid=

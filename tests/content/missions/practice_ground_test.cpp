@@ -1,5 +1,9 @@
 #include "content/game_scenes.h"
 #include "content/loader/level_loader.h"
+#include "engine/addons/minimap/radar.h"
+#include "engine/render/camera.h"
+#include "engine/ui/roster.h"
+#include "engine/ui/ui.h"
 #include "game/level/story/tutorial_handling.h"
 #include "game/player/camera/free_camera_look.h"
 #include "game/player/movement/player_control.h"
@@ -28,7 +32,8 @@ protected:
     static void SkipTo(TutorialHandling::Step step) {
         for (const TutorialHandling::Step each :
              {&TutorialHandling::MoveTheJoystick, &TutorialHandling::DragTheFinger,
-              &TutorialHandling::StealthAttack, &TutorialHandling::MeeleAttack}) {
+              &TutorialHandling::StealthAttack, &TutorialHandling::MeeleAttack,
+              &TutorialHandling::GoToCover}) {
             tutorial().*each = false;
         }
         tutorial().*step = true;
@@ -86,6 +91,30 @@ TEST_F(PracticeGround, ThePlayerWalkingIntoEachSoldierStopsAtHisBody) {
         hands.Steer({});
         EXPECT_GT(nearest, 0.5f);
         tutorial().*lesson.step = false;
+    }
+}
+
+/// Whatever the pitch that the player left his view at, no marker, nor the distance written under it, lies on
+/// the instruction.
+TEST_F(PracticeGround, NoMarkerStandsInTheInstructionWhereEachCloseLessonPutsThePlayer) {
+    constexpr float kMarkerReach = 40;  ///< Pixels round a marker's point that its icon and distance take.
+    for (const TutorialHandling::Step step :
+         {&TutorialHandling::StealthAttack, &TutorialHandling::MeeleAttack, &TutorialHandling::GoToCover}) {
+        SkipTo(step);
+        Play(1.5f);
+        const Ref<Object> plate = FindNamed("Prompt");
+        ASSERT_TRUE(plate && Ui::Shown(*plate));
+        const Rect instruction = *Ui::ScreenRect(*plate);
+        for (const float pitch : {-10.0f, 0.0f, 10.0f, 20.0f, 30.0f}) {
+            FreeCameraLook::Instance->tiltAngle = pitch;
+            Play(0.2f);
+            for (const Ref<RadarItem>& item : Roster<RadarItem>::Live()) {
+                const Vec3 point = Camera::Main()->ToScreen(item->object().position() + kUp * item->height);
+                const Rect marker{Vec2(point) - kMarkerReach, Vec2(point) + kMarkerReach};
+                EXPECT_FALSE(point.z > 0 && marker.Overlaps(instruction))
+                    << item->object().name() << " is marked on the instruction, the view pitched " << pitch;
+            }
+        }
     }
 }
 

@@ -10,8 +10,9 @@
 namespace bw::Topics {
 namespace {
 
-/// Metres. Each lesson's soldier or cover stands close before the player, under the instruction.
-constexpr float kGuideHiddenWithin = 6;
+/// Metres. Each lesson's soldier or cover stands close before the player, where a marker over it would stand
+/// in the instruction: the cover 7 m off, the soldiers nearer.
+constexpr float kGuideHiddenWithin = 9;
 
 /// A soldier or a cover that the file has named, asleep until its step.
 Ref<Object> TakeForStep(const LevelBuild& level, const Value& name) {

@@ -5,6 +5,7 @@
 #include "engine/render/drawable.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "game/common/player_hurt.h"
 #include "game/fpskit/damage/apple_fall.h"
 #include "game/fpskit/damage/breakable_object.h"
 #include "game/fpskit/damage/character_damage.h"
@@ -157,6 +158,8 @@ void NPCAttack::Damage(Object& struck) {
     switch (struck.layer()) {
         case KitLayer::Player:
         case KitLayer::Lean:
+            if (struck.Get<FPSPlayer>() || struck.Get<LeanColliderDamage>())
+                PlayerHurt::Tell({object(), from, struck.position()});
             if (const Ref<FPSPlayer> hub = struck.Get<FPSPlayer>())
                 hub->ApplyDamage(damageAmt, object(), isMeleeAttack);
             if (const Ref<LeanColliderDamage> lean = struck.Get<LeanColliderDamage>())

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "game/common/player_hurt.h"
 #include "game/common/show.h"
 #include "game/common/tags.h"
 #include "game/player/animation/ik_control_s.h"
@@ -74,6 +75,7 @@ void AttackBehavior::HitPlayer(const Object& player) {
 
 void AttackBehavior::Wound(PlayerHealth& health, float damage) {
     health.HealthBar->SetFill(health.HealthBar->fill() - damage);
+    PlayerHurt::Tell({object(), object().position(), health.object().position()});
     if (PainDirectionIndicator::Instance) PainDirectionIndicator::Instance->PointArrow(object());
     Cancel(&AttackBehavior::DisableBloodEffect);
     BloodEffect();

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/common/layers.h"
+#include "game/common/player_hurt.h"
 #include "game/common/show.h"
 #include "game/common/tags.h"
 #include "game/player/movement/player_control.h"
@@ -134,6 +135,7 @@ void Turret::HurtPlayer() {
     if (!PlayerControl::Instance) return;
     PlayerHealth& health = *PlayerControl::Instance->Get<PlayerHealth>();
     health.HealthBar->SetFill(health.HealthBar->fill() - (isHeavy() ? kHeavyDamage : kLightDamage));
+    PlayerHurt::Tell({object(), object().position(), health.object().position()});
     BloodEffect();
     if (health.HealthBar->fill() <= 0) health.Died();
 }

@@ -7,6 +7,7 @@
 #include "game/level/temp_game_manager.h"
 #include "game/player/movement/player_control.h"
 #include "game/vehicles/tanks/audio_handling_script.h"
+#include "game/vehicles/tanks/shells.h"
 #include "game/vehicles/tanks/tank_hud.h"
 
 namespace bw {
@@ -28,6 +29,10 @@ void Cannon::Shoot(const Object& from) {
     Fire = originalPos = false;
     coolingdown = recoil = true;
     Object& shell = Spawn(projectile, from.position(), from.rotation());
+    if (const Ref<Shell> fired = shell.Get<Shell>()) {
+        fired->firedBy = object();
+        fired->firedFrom = from.position();
+    }
     shell.Get<RigidBody>()->Push(shell.forward() * force, PushMode::Impulse);
     Spawn(groundSmoke, object().position(), object().rotation());
     if (rigid) rigid->Push(-Turret->forward() * RecoilForce, PushMode::VelocityChange);

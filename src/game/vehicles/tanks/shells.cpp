@@ -5,6 +5,7 @@
 #include "engine/physics/shapes.h"
 #include "engine/ui/image.h"
 #include "game/common/layers.h"
+#include "game/common/player_hurt.h"
 #include "game/common/show.h"
 #include "game/common/tags.h"
 #include "game/level/objectives/model_destroy.h"
@@ -73,6 +74,7 @@ void EnemyShellScript::HurtPlayer(float damage) {
     if (!PlayerControl::Instance) return;
     PlayerHealth& health = *PlayerControl::Instance->Get<PlayerHealth>();
     health.HealthBar->SetFill(health.HealthBar->fill() - damage);
+    PlayerHurt::Tell({firedBy, firedFrom, health.object().position()});
     BloodEffect();
     if (health.HealthBar->fill() <= 0) health.Died();
 }

@@ -11,6 +11,8 @@ public:
     Template ExplosionParticle;
     SoundPtr ShellExplosion;
     SoundPtr TankExplosion;  ///< On a tank, an objective or the player's side.
+    Ref<Object> firedBy;     ///< The tank whose cannon fired it.
+    Vec3 firedFrom;
 
 private:
     // Each returns whether the hit deserves `TankExplosion`.

@@ -4,6 +4,7 @@
 #include "game/player/camera/free_camera_look.h"
 #include "game/player/input_handler.h"
 #include "game/player/movement/player_control.h"
+#include "pilot/reflexes.h"
 
 namespace bw {
 
@@ -41,7 +42,7 @@ float AimAt(Hands& hands, Vec3 point) {
 
     const float degreesPerUnit =
         FreeCameraLook::Instance->turnSpeed * InputHandler::Instance->LookSensitivity();
-    const float most = kFastestTurn * Clock::RealFrameTime();
+    const float most = Reflexes::Current().FastestTurn(kFastestTurn) * Clock::RealFrameTime();
     if (degreesPerUnit > 0) hands.Look(glm::clamp(miss * kGain, -most, most) / degreesPerUnit);
     return Length(miss);
 }

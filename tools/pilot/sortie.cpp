@@ -14,6 +14,10 @@
 #include "game/level/game_over_and_complete_handler.h"
 #include "game/level/temp_game_manager.h"
 #include "pilot/menus.h"
+#include "pilot/newcomer/limits.h"
+#include "pilot/perception.h"
+#include "pilot/reflexes.h"
+#include "pilot/sight/lookout.h"
 #include "pilot/sortie.h"
 
 namespace bw {
@@ -43,6 +47,21 @@ private:
     std::uint64_t value_ = 0xcbf29ce484222325;
 };
 
+GameOverAndCompleteHandler::Ending CurrentEnding() {
+    const Ref<GameOverAndCompleteHandler> endings = GameOverAndCompleteHandler::Instance;
+    return endings ? endings->ending() : GameOverAndCompleteHandler::Ending::None;
+}
+
+/// After a loss, taps Retry on the end panel, as soon as it can be pressed.
+class Retrier final : public Skill {
+public:
+    bool Play(Hands& hands) override {
+        if (CurrentEnding() != GameOverAndCompleteHandler::Ending::Lost) return false;
+        hands.Tap("Retry");
+        return true;
+    }
+};
+
 bool InPlay() {
     return TempGameManager::Instance && TempGameManager::CutsceneOver;
 }
@@ -56,6 +75,12 @@ Sortie::Sortie(const Orders& orders, std::unique_ptr<Skill> first) : orders_(ord
     Device::SetMemoryMegabytes(kMemoryMegabytes);
     if (orders.profile) Preferences::Open(*orders.profile);
     for (int level = 1; level < orders.level; ++level) Preferences::WriteInt(Pref::LevelCompleted(level), 1);
+    Preferences::WriteInt(Pref::DifficultLevel, orders.difficulty);
+    if (orders.newcomer) {
+        Perception::Adopt(NewcomersPerception());
+        Reflexes::BecomeNewcomer(orders.seed);
+        pilot_.Learn(std::make_unique<Retrier>());
+    }
 
     playsOn_ = first != nullptr;
     if (first) pilot_.Learn(std::move(first));
@@ -71,15 +96,22 @@ void Sortie::Act() {
 
 void Sortie::Play(float seconds) {
     world_.Step(seconds);
+    Lookout::Current().Watch();
     ++frames_;
-    if (InPlay() && outcome() == Outcome::Open) ++playFrames_;
+    if (CurrentEnding() == GameOverAndCompleteHandler::Ending::Lost) {
+        if (!std::exchange(lossCounted_, true)) ++losses_;
+    } else {
+        lossCounted_ = false;
+    }
+    const bool retrying = CurrentEnding() == GameOverAndCompleteHandler::Ending::Lost;
+    if (InPlay() && outcome() == Outcome::Open && !retrying) ++playFrames_;
 }
 
 Sortie::Outcome Sortie::outcome() const {
     using Ending = GameOverAndCompleteHandler::Ending;
     const Ref<GameOverAndCompleteHandler> endings = GameOverAndCompleteHandler::Instance;
     const Ending ending = endings ? endings->ending() : Ending::None;
-    if (ending == Ending::Lost) return Outcome::Lost;
+    if (ending == Ending::Lost && Lost()) return Outcome::Lost;
     if (ending == Ending::Won) return SelectedLevel() == orders_.level ? Outcome::Complete : Outcome::Stuck;
     return static_cast<float>(frames_) * kFrameTime > orders_.limit ? Outcome::Stuck : Outcome::Open;
 }
@@ -96,7 +128,13 @@ std::string Sortie::Report() const {
     line << "level " << orders_.level << ": " << kOutcomes.at(static_cast<size_t>(outcome())) << ", "
          << std::fixed << std::setprecision(1) << playSeconds() << " s, " << Log::ErrorCount()
          << " errors, state " << std::hex << std::setfill('0') << std::setw(16) << state();
+    if (orders_.newcomer) line << std::dec << ", tries " << tries();
     return line.str();
+}
+
+bool Sortie::Lost() const {
+    const int allowed = orders_.newcomer ? NewcomerLimits::kTries : 1;
+    return lossCounted_ && losses_ >= allowed;
 }
 
 }  // namespace bw

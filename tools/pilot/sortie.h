@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "pilot/hit_tally.h"
 #include "pilot/pilot.h"
 
 namespace bw {
@@ -24,6 +25,9 @@ public:
         bool idle = false;  ///< Touch nothing after the briefing.
         float limit = 900;  ///< Seconds of the game's time, after which the pilot counts as stuck.
         std::optional<std::string> profile;  ///< A folder, as the game's own --profile.
+        int difficulty = 0;                  ///< 0 easy, a fresh profile's, 1 medium, 2 hard.
+        /// Plays with a person's eyes and hands, and retries a lost level by its Retry button.
+        bool newcomer = false;
     };
     enum class Outcome { Open, Complete, Lost, Stuck };
 
@@ -43,13 +47,23 @@ public:
     Outcome outcome() const;
     /// Since the briefing ended.
     float playSeconds() const { return static_cast<float>(playFrames_) * kFrameTime; }
-    /// "level 3: complete, 84.2 s, 0 errors, state 0123456789abcdef". Equal states come from equal runs.
+    /// "level 3: complete, 84.2 s, 0 errors, state 0123456789abcdef", with ", tries 2" for the newcomer.
+    /// Equal states come from equal runs.
     std::string Report() const;
+    /// The blows that the player took: "hits 14: median 22 m, most 31 m, 2 unseen".
+    std::string Hits() const { return hits_.Summary(); }
+    /// The tries at the level so far, the one under way among them.
+    int tries() const { return losses_ + (Lost() ? 0 : 1); }
     /// A digest of where everything is.
     std::uint64_t state() const;
 
 private:
+    bool Lost() const;
+
     Orders orders_;
+    HitTally hits_;
+    int losses_ = 0;
+    bool lossCounted_ = false;
     World world_;
     Pilot pilot_;
     bool playsOn_ = false;  ///< Its pilot goes on when the level has ended.

@@ -4,6 +4,7 @@
 #include "game/player/input_handler.h"
 #include "game/player/state_manager.h"
 #include "game/player/weapons/weapon_manager.h"
+#include "pilot/perception.h"
 
 namespace bw {
 namespace {
@@ -60,8 +61,10 @@ void Arsenal::KeepLoaded(Hands& hands, bool fighting) {
     const Weapon& weapon = *WeaponManager::Instance->currentWeapon;
     const WeaponManager::WeaponStats& stats = weapon.weaponStats;
     if (hands.Tap("Refill") || StateManager::Instance->Reloading) return;
-    const bool wanted = stats.curBullets == 0 ||
-                        (!fighting && stats.curBullets * 2 < stats.maxBullets && weapon.carryingAmmo > 0);
+    const bool worthWhile = Perception::Current().PlaysAsAPerson()
+                                ? StateManager::Instance->inCover && stats.curBullets < stats.maxBullets
+                                : !fighting && stats.curBullets * 2 < stats.maxBullets;
+    const bool wanted = stats.curBullets == 0 || (worthWhile && weapon.carryingAmmo > 0);
     if (wanted) hands.Tap("Reload");
 }
 

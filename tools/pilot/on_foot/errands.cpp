@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/addons/minimap/radar.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,7 @@
 #include "game/player/player_health.h"
 #include "game/player/weapons/weapon_pickups.h"
 #include "pilot/on_foot/arsenal.h"
+#include "pilot/perception.h"
 #include "pilot/soldier_controls.h"
 
 namespace bw {
@@ -59,7 +61,9 @@ std::vector<Vec3> Around(Vec3 center, std::span<const float> radii) {
 std::optional<Vec3> NeededHealth() {
     if (PlayerControl::Instance->Get<PlayerHealth>()->HealthBar->fill() >= kHurt) return std::nullopt;
     std::vector<Vec3> places;
-    for (const Ref<HealthItem>& item : FindAll<HealthItem>()) places.push_back(item->object().position());
+    for (const Ref<HealthItem>& item : FindAll<HealthItem>()) {
+        if (Perception::Current().Knows(item->object())) places.push_back(item->object().position());
+    }
     return Nearest(places, [](Vec3 place) { return DistanceTo(place) < kPickupRange; });
 }
 
@@ -75,7 +79,8 @@ std::optional<Vec3> NeededWeapon(const std::vector<Target>& targets) {
         if (nearest == kInfinity || Arsenal::Carries(use)) continue;
         std::vector<Vec3> places;
         for (const Ref<EquibWeapon>& item : FindAll<EquibWeapon>()) {
-            if (Arsenal::UseOfSlot(item->WeaponIndex) == use) places.push_back(item->object().position());
+            if (Arsenal::UseOfSlot(item->WeaponIndex) == use && Perception::Current().Knows(item->object()))
+                places.push_back(item->object().position());
         }
         const float range = use == Arsenal::Use::Rocket ? kInfinity : nearest;
         if (auto place = Nearest(places, [&](Vec3 each) { return DistanceTo(each) < range; })) return place;
@@ -86,8 +91,17 @@ std::optional<Vec3> NeededWeapon(const std::vector<Target>& targets) {
 std::optional<Vec3> NextPoint() {
     const Ref<PointsCollection> chain = FindFirst<PointsCollection>();
     const Ref<Object> point = chain ? chain->current() : nullptr;
-    return point && point->activeInScene() && point->Get<Collider>() ? std::optional(point->position())
-                                                                     : std::nullopt;
+    const bool known =
+        point && point->activeInScene() && point->Get<Collider>() && Perception::Current().Knows(*point);
+    return known ? std::optional(point->position()) : std::nullopt;
+}
+
+/// The objective marker over the picture, where it points.
+std::optional<Vec3> GuideMarker() {
+    for (const Ref<RadarItem>& marker : FindAll<RadarItem>()) {
+        if (marker->enabled() && marker->object().name() == "Guide") return marker->object().position();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -107,7 +121,8 @@ std::optional<Vec3> Errands::Choose(const std::vector<Target>& targets, bool res
         const bool wanted = target.required || (waves && target.kind == Target::Kind::Soldier);
         if (wanted && (!nearest || remoteness(target) < remoteness(*nearest))) nearest = &target;
     }
-    return nearest ? std::optional(PlaceToShoot(*nearest)) : std::nullopt;
+    if (nearest) return PlaceToShoot(*nearest);
+    return Perception::Current().PlaysAsAPerson() ? GuideMarker() : std::nullopt;
 }
 
 Vec3 Errands::PlaceToShoot(const Target& target) {

@@ -1,12 +1,18 @@
 #include "pilot/on_foot/infantry.h"
 
 #include "engine/scene/clock.h"
+#include "engine/ui/image.h"
 #include "game/player/hud/button_controller.h"
 #include "game/player/input_handler.h"
+#include "game/player/movement/cover_position_player.h"
 #include "game/player/movement/player_control.h"
+#include "game/player/player_health.h"
 #include "game/player/state_manager.h"
 #include "game/soldiers/companions/dog_script.h"
+#include "pilot/newcomer/limits.h"
 #include "pilot/on_foot/fixtures.h"
+#include "pilot/perception.h"
+#include "pilot/reflexes.h"
 #include "pilot/soldier_controls.h"
 
 namespace bw {
@@ -31,6 +37,8 @@ constexpr float kRethinkAfter = 0.5f;
 constexpr float kGiveUpAfter = 12;
 constexpr float kShunFor = 2.5f;
 constexpr float kRestlessAfter = 12;
+/// For this long after a hit, he counts as under fire.
+constexpr float kStillUnderFire = 1.5f;
 
 bool InControl(Hands& hands) {
     return PlayerControl::Instance && !PlayerControl::Instance->Car && hands.Find("Stick");
@@ -50,7 +58,10 @@ float RangeFor(const Target& target) {
     const Use use = UseFor(target);
     if (!Arsenal::Carries(use)) return 0;
     if (use == Use::Scope) return kScopeRange;
-    return target.required && target.kind != Kind::Soldier ? kRequiredRange : kEngageRange;
+    // A person shoots back at whoever he sees, as far as his gun carries.
+    const bool far =
+        (target.required && target.kind != Kind::Soldier) || Perception::Current().PlaysAsAPerson();
+    return far ? kRequiredRange : kEngageRange;
 }
 
 Ref<Object> PlantedBomb() {
@@ -76,7 +87,9 @@ bool Infantry::Play(Hands& hands) {
     if (mark) {
         Shoot(hands, *mark);
     } else {
+        Reflexes::Current().MayFire(false);
         arsenal_.Prepare(hands, Use::Ordinary);
+        if (const std::optional<Vec3> cover = CoverWhenHit()) return Travel(hands, *cover), true;
         if (!WatchTheDog(hands) && errand_) Travel(hands, *errand_);
     }
     return true;
@@ -92,7 +105,27 @@ bool Infantry::WatchTheDog(Hands& hands) {
 void Infantry::Survey() {
     surveyedAt_ = Clock::Now();
     fixtures_ = FindFixtures();
-    if (!engaged_) errand_ = errands_.Choose(Targets(), Since(engagedAt_) > kRestlessAfter);
+    if (engaged_) return;
+    std::vector<Target> known = Targets();
+    std::erase_if(known, [](const Target& target) { return !Perception::Current().Knows(*target.object); });
+    errand_ = errands_.Choose(known, Since(engagedAt_) > kRestlessAfter);
+}
+
+std::optional<Vec3> Infantry::CoverWhenHit() {
+    const float health = PlayerControl::Instance->Get<PlayerHealth>()->HealthBar->fill();
+    if (health < std::exchange(health_, health)) hitAt_ = Clock::Now();
+    if (!Perception::Current().PlaysAsAPerson() || StateManager::Instance->inCover ||
+        Since(hitAt_) > kStillUnderFire)
+        return std::nullopt;
+    std::optional<Vec3> nearest;
+    for (const Ref<CoverPositionPlayer>& cover : FindAll<CoverPositionPlayer>()) {
+        const Vec3 place = cover->object().position();
+        const float distance = Distance(place, OnFoot::Position());
+        if (distance < NewcomerLimits::kCoverWithin &&
+            (!nearest || distance < Distance(*nearest, OnFoot::Position())))
+            nearest = place;
+    }
+    return nearest;
 }
 
 std::vector<Target> Infantry::Targets() {
@@ -122,6 +155,7 @@ std::optional<Infantry::Mark> Infantry::ChooseMark(const std::vector<Target>& ta
         const float score =
             distance - (target.threat ? kThreatBonus : 0) - (target.object == engaged_ ? kEngagedBonus : 0);
         if (distance > RangeFor(target) || score >= bestScore) continue;
+        if (!Perception::Current().MayEngage(*target.object)) continue;
         if (const std::optional<Vec3> point =
                 VisiblePoint(target, OnFoot::EyeWhenFacing(target.points.front()))) {
             best = Mark{&target, *point};
@@ -144,11 +178,13 @@ void Infantry::Engage(Ref<Object> target) {
 void Infantry::Shoot(Hands& hands, const Mark& mark) {
     const Use use = UseFor(*mark.target);
     const bool ready = arsenal_.Prepare(hands, use);
-    const float miss = OnFoot::AimAt(hands, mark.point);
+    const float miss = OnFoot::AimAt(
+        hands, Reflexes::Current().Settle(*mark.target->object, mark.point, OnFoot::LineOfFire().origin));
     const StateManager& state = *StateManager::Instance;
     if (state.inCover && !state.crouchCover && !state.aimAtSides) return hands.Steer({0, -1});
     const bool steady = mark.target->threat || miss < 0.2f;
-    if (ready && steady && Hits(OnFoot::LineOfFire(), *mark.target)) hands.Hold("Fire");
+    if (Reflexes::Current().MayFire(ready && steady && Hits(OnFoot::LineOfFire(), *mark.target)))
+        hands.Hold("Fire");
 }
 
 void Infantry::Travel(Hands& hands, Vec3 goal) {

@@ -24,6 +24,8 @@ private:
     std::vector<Target> Targets();
     std::optional<Mark> ChooseMark(const std::vector<Target>& targets) const;
     void Engage(Ref<Object> target);
+    /// For a person under fire, the cover within reach that he runs to.
+    std::optional<Vec3> CoverWhenHit();
     void Shoot(Hands& hands, const Mark& mark);
     void Travel(Hands& hands, Vec3 goal);
     /// True while he is still running from it.
@@ -42,6 +44,8 @@ private:
 
     Ref<Object> engaged_;
     float engagedAt_ = 0;  ///< When he took it on; without one, when he last had one.
+    float health_ = 1;
+    float hitAt_ = -kInfinity;
     Ref<Object> shunned_;  ///< He got nowhere with it, and moves on for a while.
     float shunnedAt_ = 0;
 };

@@ -70,6 +70,14 @@ void DescribeOptions(CLI::App& parser, Request& request) {
         ->check(kSeed)
         ->capture_default_str();
     parser.add_flag("--idle", request.orders.idle, "Touch nothing after the briefing");
+    parser.add_flag(
+        "--newcomer", request.orders.newcomer,
+        "Play as a person new to the game: see only what the screen shows, turn and aim as a hand "
+        "does, and retry a lost level up to three tries in all");
+    parser.add_option("--difficulty", request.orders.difficulty, "The difficulty chosen in the settings")
+        ->transform(
+            CLI::CheckedTransformer(std::map<std::string, int>{{"easy", 0}, {"medium", 1}, {"hard", 2}}))
+        ->default_str("easy");
     parser.add_option("--limit", request.orders.limit, "Give up after this many seconds of the game's time")
         ->check(kSeconds)
         ->capture_default_str();
@@ -128,7 +136,7 @@ bool Fly(const Request& request) {
     for (int frame = 0; frame < FramesIn(kEndPanelSeconds); ++frame) sortie.Step();
     if (album) album->Shoot("end");
 
-    std::cout << sortie.Report() << std::endl;
+    std::cout << sortie.Hits() << '\n' << sortie.Report() << std::endl;
     return sortie.outcome() == Sortie::Outcome::Complete && Log::ErrorCount() == 0;
 }
 
@@ -164,6 +172,7 @@ bool PlayCampaign(const Request& request) {
         }
         seen = ending;
     }
+    std::cout << sortie.Hits() << '\n';
     std::cout << "campaign: " << completed << " of " << kLevelCount << " complete, " << Log::ErrorCount()
               << " errors" << std::endl;
     return completed == kLevelCount && Log::ErrorCount() == 0;

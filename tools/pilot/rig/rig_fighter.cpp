@@ -18,6 +18,8 @@
 #include "game/fpskit/weapons/weapon_behavior.h"
 #include "game/level/objectives/model_destroy.h"
 #include "game/level/objectives/point_collision.h"
+#include "pilot/perception.h"
+#include "pilot/reflexes.h"
 #include "pilot/rig/rig_sight.h"
 
 namespace bw {
@@ -122,7 +124,9 @@ float AimAt(Hands& hands, Vec3 point) {
     const float tilt = -Degrees(std::atan2(way.y, Length(Flat(way)))) - pitch;
     // The view turns by the drag times the time scale.
     const float drag = kDragPerAxis * std::max(Clock::Scale(), 0.1f);
-    hands.Look({Clamp(turn / drag, -1, 1), Clamp(-tilt / drag, -1, 1)});
+    const float most = Reflexes::Current().FastestTurn(kInfinity) * Clock::RealFrameTime() / drag;
+    const float reach = std::min(1.0f, most);
+    hands.Look({Clamp(turn / drag, -reach, reach), Clamp(-tilt / drag, -reach, reach)});
     return std::hypot(turn, tilt);
 }
 
@@ -181,7 +185,7 @@ std::optional<RigFighter::Mark> RigFighter::ChooseMark() const {
 
 /// A drum to set off, from where he stands, whose blast reaches the tanker that the chain wants wrecked.
 bool RigFighter::CanSetOff(const Object& drum, const ExplosiveObject& blast, Vec3 eye, Vec3& middle) const {
-    if (!drum.activeInScene() || blast.detonated) return false;
+    if (!drum.activeInScene() || blast.detonated || !Perception::Current().MayEngage(drum)) return false;
     const float distance = Distance(drum.position(), Position());
     if (distance < blast.radius + kClearOfDrum || distance > kDrumRange) return false;
     const Ref<Collider> shape = drum.GetInTree<Collider>();
@@ -216,7 +220,7 @@ std::optional<RigFighter::Mark> RigFighter::DrumAmongFoes() const {
         const Ref<ExplosiveObject> blast = drum ? drum->Get<ExplosiveObject>() : nullptr;
         if (!blast) continue;
         const bool caught = std::ranges::any_of(foes_, [&](const Ref<Object>& foe) {
-            return foe && Alive(*foe) &&
+            return foe && Alive(*foe) && Perception::Current().Knows(*foe) &&
                    Distance(foe->position(), drum->position()) < blast->radius * kDrumReach;
         });
         Vec3 middle;
@@ -231,6 +235,7 @@ std::optional<RigFighter::Mark> RigFighter::NearestFoe() const {
     float bestDistance = kSightRange;
     for (const Ref<Object>& foe : foes_) {
         if (!foe || !Alive(*foe) || (foe == shunned_ && Since(shunnedAt_) < kShunFor)) continue;
+        if (!Perception::Current().MayEngage(*foe)) continue;
         // The one he is at already comes first among those about as near.
         const float distance = Distance(foe->position(), Position()) - (foe == engaged_ ? 5.0f : 0.0f);
         if (distance >= bestDistance) continue;
@@ -254,8 +259,9 @@ void RigFighter::Engage(const Mark& mark) {
 }
 
 void RigFighter::Shoot(Hands& hands, const Mark& mark) {
-    const float miss = AimAt(hands, mark.point);
     const Vec3 eye = View().position();
+    const float miss =
+        AimAt(hands, mark.object ? Reflexes::Current().Settle(*mark.object, mark.point, eye) : mark.point);
     // A wider mark nearer at hand: the miss that still strikes it.
     const float steadiness =
         Clamp(Degrees(std::atan2(0.3f, Distance(eye, mark.point))), kLeastSteadiness, kMostSteadiness);
@@ -264,6 +270,7 @@ void RigFighter::Shoot(Hands& hands, const Mark& mark) {
     const WeaponBehavior* weapon = Weapon();
     if (!onIt || !weapon || Reloading() || weapon->bulletsLeft <= 0) {
         fireFrames_ = 0;
+        Reflexes::Current().MayFire(false);
         return;
     }
     // A single-shot gun wants the finger lifted between shots; far off, an automatic one fires in bursts
@@ -271,10 +278,11 @@ void RigFighter::Shoot(Hands& hands, const Mark& mark) {
     ++fireFrames_;
     const bool lift = weapon->semiAuto ? fireFrames_ % 3 == 0
                                        : Distance(eye, mark.point) > kBurstBeyond && fireFrames_ % 8 >= 5;
-    if (!lift) hands.Hold("Fire");
+    if (Reflexes::Current().MayFire(!lift)) hands.Hold("Fire");
 }
 
 void RigFighter::SlowTime(Hands& hands, bool fighting) {
+    if (Perception::Current().PlaysAsAPerson()) return;
     if (fighting) markedAt_ = Clock::Now();
     // Slowed time for each fight, as a player would use it, until nothing is left to shoot for a moment.
     const bool wanted = fighting || Since(markedAt_) < kSlowAfterFight;
@@ -314,7 +322,8 @@ void RigFighter::Travel(Hands& hands) {
         // No point to go to: after the nearest foe that is left.
         float nearest = kInfinity;
         for (const Ref<Object>& foe : foes_) {
-            if (foe && Alive(*foe) && Distance(foe->position(), Position()) < nearest) {
+            if (foe && Alive(*foe) && Perception::Current().Knows(*foe) &&
+                Distance(foe->position(), Position()) < nearest) {
                 nearest = Distance(foe->position(), Position());
                 goal = foe->position();
             }

@@ -13,6 +13,8 @@
 #include "game/vehicles/mounted_gun/gun_controls.h"
 #include "game/vehicles/mounted_gun/turret_firing.h"
 #include "pilot/on_foot/fixtures.h"
+#include "pilot/perception.h"
+#include "pilot/reflexes.h"
 
 namespace bw {
 namespace {
@@ -65,12 +67,13 @@ std::vector<Mark> Marks(const std::vector<Target>& gunners) {
 }
 
 /// The nearest mark that a shot from the pivot would reach, and where to aim at it.
-std::optional<Vec3> ChooseMark(const std::vector<Target>& gunners) {
+std::optional<Mark> ChooseMark(const std::vector<Target>& gunners) {
     const Vec3 pivot = Pivot();
-    std::optional<Vec3> best;
+    std::optional<Mark> best;
     for (const Mark& mark : Marks(gunners)) {
-        if (best && Distance(mark.point, pivot) >= Distance(*best, pivot)) continue;
-        if (Hits(pivot, mark.point, *mark.object)) best = mark.point;
+        if (best && Distance(mark.point, pivot) >= Distance(best->point, pivot)) continue;
+        if (Hits(pivot, mark.point, *mark.object) && Perception::Current().MayEngage(*mark.object))
+            best = mark;
     }
     return best;
 }
@@ -81,7 +84,7 @@ float AimAt(Hands& hands, Vec3 point) {
     const Vec3 wanted = ToEuler(LookAlong(point - Pivot()));
     const Vec3 present = ToEuler(LookAlong(view.forward()));
     const Vec2 miss{WrapAngle(wanted.y - present.y), WrapAngle(present.x - wanted.x)};
-    const float most = kFastestSwing * Clock::RealFrameTime();
+    const float most = Reflexes::Current().FastestTurn(kFastestSwing) * Clock::RealFrameTime();
     hands.Look(glm::clamp(miss * kGain, -most, most));
     return Length(miss);
 }
@@ -97,9 +100,11 @@ bool MachineGunner::Play(Hands& hands) {
         gunners_ = FindFixtures();
         std::erase_if(gunners_, [](const Target& fixture) { return fixture.kind != Target::Kind::Gunner; });
     }
-    const std::optional<Vec3> mark = ChooseMark(gunners_);
-    if (!mark) return true;
-    if (AimAt(hands, *mark) < kOnTarget && !cooling_) hands.Hold("Fire");
+    const std::optional<Mark> mark = ChooseMark(gunners_);
+    Reflexes& reflexes = Reflexes::Current();
+    if (!mark) return reflexes.MayFire(false), true;
+    const float miss = AimAt(hands, reflexes.Settle(*mark->object, mark->point, Pivot()));
+    if (reflexes.MayFire(miss < kOnTarget && !cooling_)) hands.Hold("Fire");
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include "game/vehicles/tanks/tank_controller.h"
 #include "game/vehicles/tanks/tank_hud.h"
 #include "game/vehicles/tanks/tanks_manager.h"
+#include "pilot/perception.h"
+#include "pilot/reflexes.h"
 
 namespace bw {
 namespace {
@@ -43,7 +45,7 @@ Ref<Object> NearestEnemy() {
     Ref<Object> nearest;
     for (const Ref<EnemyTankController>& enemy : FindAll<EnemyTankController>()) {
         Object& tank = enemy->object();
-        if (tank.layer() == Layer::Sensor) continue;
+        if (tank.layer() == Layer::Sensor || !Perception::Current().Knows(tank)) continue;
         if (!nearest ||
             Distance(tank.position(), Tank().position()) < Distance(nearest->position(), Tank().position())) {
             nearest = tank;
@@ -75,7 +77,7 @@ void AimAt(Hands& hands, Vec3 point) {
     const Vec3 pivot = Tank().position() + orbit.object().up() * orbit.heightOffset;
     const Vec3 wanted = ToEuler(LookAlong(point - pivot));
     const Vec2 miss{WrapAngle(wanted.y - orbit.x), WrapAngle(orbit.y - wanted.x)};
-    const float most = kFastestSwing * Clock::RealFrameTime();
+    const float most = Reflexes::Current().FastestTurn(kFastestSwing) * Clock::RealFrameTime();
     hands.Look(glm::clamp(miss * kGain, -most, most));
 }
 
@@ -141,8 +143,10 @@ bool TankCommander::Play(Hands& hands) {
         return true;
     }
 
-    const std::optional<Vec3> seen = SightOn(*enemy);
-    AimAt(hands, seen.value_or(enemy->position() + kUp * 1.4f));
+    const bool engages = !fights || Perception::Current().MayEngage(*enemy);
+    const std::optional<Vec3> seen = engages ? SightOn(*enemy) : std::nullopt;
+    const Vec3 eye = Tank().position() + kUp * kEyeHeight;
+    AimAt(hands, Reflexes::Current().Settle(*enemy, seen.value_or(enemy->position() + kUp * 1.4f), eye));
     const float range = Distance(Flat(enemy->position()), Flat(Tank().position()));
     // A gun that a wreck or a wall in front of it blocks drives on, however near, until it bears.
     const bool bears = seen && BarrelOn(*enemy);

@@ -3,6 +3,7 @@
 #include "engine/scene/clock.h"
 #include "engine/ui/image.h"
 #include "game/player/hud/button_controller.h"
+#include "game/player/hud/pain_direction_indicator.h"
 #include "game/player/input_handler.h"
 #include "game/player/movement/cover_position_player.h"
 #include "game/player/movement/player_control.h"
@@ -37,6 +38,8 @@ constexpr float kRethinkAfter = 0.5f;
 constexpr float kGiveUpAfter = 12;
 constexpr float kShunFor = 2.5f;
 constexpr float kRestlessAfter = 12;
+/// Degrees within which a person's aim has come to rest where it was going.
+constexpr float kSettled = 0.5f;
 /// For this long after a hit, he counts as under fire.
 constexpr float kStillUnderFire = 1.5f;
 
@@ -84,12 +87,18 @@ bool Infantry::Play(Hands& hands) {
     arsenal_.KeepLoaded(hands, mark.has_value());
     if (DogScript::Instance && !DogScript::Instance->AttackMode) hands.Tap("Dog");
 
-    if (mark) {
+    const std::optional<Vec3> cover = CoverWhenHit();
+    if (cover) {
+        Reflexes::Current().MayFire(false);
+        Travel(hands, *cover);
+    } else if (mark) {
         Shoot(hands, *mark);
+    } else if (const std::optional<Vec3> bearing = PainBearing()) {
+        Reflexes::Current().MayFire(false);
+        OnFoot::AimAt(hands, OnFoot::LineOfFire().origin + *bearing * kFarAhead);
     } else {
         Reflexes::Current().MayFire(false);
         arsenal_.Prepare(hands, Use::Ordinary);
-        if (const std::optional<Vec3> cover = CoverWhenHit()) return Travel(hands, *cover), true;
         if (!WatchTheDog(hands) && errand_) Travel(hands, *errand_);
     }
     return true;
@@ -109,6 +118,15 @@ void Infantry::Survey() {
     std::vector<Target> known = Targets();
     std::erase_if(known, [](const Target& target) { return !Perception::Current().Knows(*target.object); });
     errand_ = errands_.Choose(known, Since(engagedAt_) > kRestlessAfter);
+}
+
+std::optional<Vec3> Infantry::PainBearing() const {
+    const Ref<PainDirectionIndicator> pain = PainDirectionIndicator::Instance;
+    if (!Perception::Current().PlaysAsAPerson() || !pain || !pain->arrow || !pain->arrow->activeInScene() ||
+        !pain->Target)
+        return std::nullopt;
+    // The arrow shows which way the shot came from, and no more.
+    return Normalized(Flat(pain->Target->position() - OnFoot::Position()));
 }
 
 std::optional<Vec3> Infantry::CoverWhenHit() {
@@ -183,8 +201,11 @@ void Infantry::Shoot(Hands& hands, const Mark& mark) {
     const StateManager& state = *StateManager::Instance;
     if (state.inCover && !state.crouchCover && !state.aimAtSides) return hands.Steer({0, -1});
     const bool steady = mark.target->threat || miss < 0.2f;
-    if (Reflexes::Current().MayFire(ready && steady && Hits(OnFoot::LineOfFire(), *mark.target)))
-        hands.Hold("Fire");
+    // A person cannot tell whether his shot will strike: he fires once his aim has settled on the mark.
+    const bool onIt = Perception::Current().PlaysAsAPerson()
+                          ? miss < kSettled
+                          : steady && Hits(OnFoot::LineOfFire(), *mark.target);
+    if (Reflexes::Current().MayFire(ready && onIt)) hands.Hold("Fire");
 }
 
 void Infantry::Travel(Hands& hands, Vec3 goal) {

@@ -38,8 +38,6 @@ constexpr float kRethinkAfter = 0.5f;
 constexpr float kGiveUpAfter = 12;
 constexpr float kShunFor = 2.5f;
 constexpr float kRestlessAfter = 12;
-/// Degrees within which a person's aim has come to rest where it was going.
-constexpr float kSettled = 0.5f;
 /// For this long after a hit, he counts as under fire.
 constexpr float kStillUnderFire = 1.5f;
 
@@ -61,10 +59,7 @@ float RangeFor(const Target& target) {
     const Use use = UseFor(target);
     if (!Arsenal::Carries(use)) return 0;
     if (use == Use::Scope) return kScopeRange;
-    // A person shoots back at whoever he sees, as far as his gun carries.
-    const bool far =
-        (target.required && target.kind != Kind::Soldier) || Perception::Current().PlaysAsAPerson();
-    return far ? kRequiredRange : kEngageRange;
+    return target.required && target.kind != Kind::Soldier ? kRequiredRange : kEngageRange;
 }
 
 Ref<Object> PlantedBomb() {
@@ -87,12 +82,11 @@ bool Infantry::Play(Hands& hands) {
     arsenal_.KeepLoaded(hands, mark.has_value());
     if (DogScript::Instance && !DogScript::Instance->AttackMode) hands.Tap("Dog");
 
-    const std::optional<Vec3> cover = CoverWhenHit();
-    if (cover) {
+    if (mark) {
+        Shoot(hands, *mark);
+    } else if (const std::optional<Vec3> cover = CoverWhenHit()) {
         Reflexes::Current().MayFire(false);
         Travel(hands, *cover);
-    } else if (mark) {
-        Shoot(hands, *mark);
     } else if (const std::optional<Vec3> bearing = PainBearing()) {
         Reflexes::Current().MayFire(false);
         OnFoot::AimAt(hands, OnFoot::LineOfFire().origin + *bearing * kFarAhead);
@@ -201,11 +195,9 @@ void Infantry::Shoot(Hands& hands, const Mark& mark) {
     const StateManager& state = *StateManager::Instance;
     if (state.inCover && !state.crouchCover && !state.aimAtSides) return hands.Steer({0, -1});
     const bool steady = mark.target->threat || miss < 0.2f;
-    // A person cannot tell whether his shot will strike: he fires once his aim has settled on the mark.
-    const bool onIt = Perception::Current().PlaysAsAPerson()
-                          ? miss < kSettled
-                          : steady && Hits(OnFoot::LineOfFire(), *mark.target);
-    if (Reflexes::Current().MayFire(ready && onIt)) hands.Hold("Fire");
+    // A person too fires once he sees his crosshair on the mark; his miss keeps it off now and then.
+    if (Reflexes::Current().MayFire(ready && steady && Hits(OnFoot::LineOfFire(), *mark.target)))
+        hands.Hold("Fire");
 }
 
 void Infantry::Travel(Hands& hands, Vec3 goal) {

@@ -75,7 +75,7 @@ Sortie::Sortie(const Orders& orders, std::unique_ptr<Skill> first) : orders_(ord
     Device::SetMemoryMegabytes(kMemoryMegabytes);
     if (orders.profile) Preferences::Open(*orders.profile);
     for (int level = 1; level < orders.level; ++level) Preferences::WriteInt(Pref::LevelCompleted(level), 1);
-    Preferences::WriteInt(Pref::DifficultLevel, orders.difficulty);
+    if (orders.difficulty >= 0) Preferences::WriteInt(Pref::DifficultLevel, orders.difficulty);
     if (orders.newcomer) {
         Perception::Adopt(NewcomersPerception());
         Reflexes::BecomeNewcomer(orders.seed);

@@ -25,7 +25,8 @@ public:
         bool idle = false;  ///< Touch nothing after the briefing.
         float limit = 900;  ///< Seconds of the game's time, after which the pilot counts as stuck.
         std::optional<std::string> profile;  ///< A folder, as the game's own --profile.
-        int difficulty = 0;                  ///< 0 easy, a fresh profile's, 1 medium, 2 hard.
+        /// 0 easy, 1 medium, 2 hard; below 0 the profile's own, which is Easy in a fresh one.
+        int difficulty = -1;
         /// Plays with a person's eyes and hands, and retries a lost level by its Retry button.
         bool newcomer = false;
     };

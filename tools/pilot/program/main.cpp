@@ -77,7 +77,7 @@ void DescribeOptions(CLI::App& parser, Request& request) {
     parser.add_option("--difficulty", request.orders.difficulty, "The difficulty chosen in the settings")
         ->transform(
             CLI::CheckedTransformer(std::map<std::string, int>{{"easy", 0}, {"medium", 1}, {"hard", 2}}))
-        ->default_str("easy");
+        ->default_str("the profile's, Easy in a fresh one");
     parser.add_option("--limit", request.orders.limit, "Give up after this many seconds of the game's time")
         ->check(kSeconds)
         ->capture_default_str();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: campaign_on_disk.sh PILOT small|full-at-start
 # The pilot plays the whole campaign onto a profile on disk, and every level completed is found stored there.
-#   small          Every file may hold 1 MB, as on a disk with that much room; the profile's log stays a few pages.
+#   small          Every file may hold 1 MB, as on a disk with that much room; the profile's log stays a few pages
+#                  throughout.
 #   full-at-start  Nothing can be written when the game starts; room comes back after the third level.
 # A limit on file sizes stands for the disk, so that the test needs no rights to make one.
 set -uo pipefail
@@ -13,7 +14,15 @@ trap '' XFSZ  # A write beyond the limit fails, as on a full disk, instead of en
 
 case $mode in
     small)
-        prlimit --fsize=$((1 << 20)) "$pilot" --campaign --profile "$profile" >"$work/out" 2>&1
+        prlimit --fsize=$((1 << 20)) "$pilot" --campaign --profile "$profile" >"$work/out" 2>&1 &
+        pid=$!
+        largest_log=0  # While it plays: at the end the log is folded away.
+        while kill -0 "$pid" 2>/dev/null; do
+            log=$(stat -c %s "$profile/profile.db-wal" 2>/dev/null || echo 0)
+            ((log > largest_log)) && largest_log=$log
+            sleep 0.1
+        done
+        wait "$pid"
         status=$?
         ;;
     full-at-start)
@@ -41,9 +50,9 @@ if [[ $stored != 31 ]]; then
     exit 1
 fi
 if [[ $mode == small ]]; then
-    log=$(stat -c %s "$profile/profile.db-wal" 2>/dev/null || echo 0)
-    if ((log > 8 * 4096)); then
-        echo "the profile's log has grown to $log bytes"
+    echo "small: the profile's log held at most $largest_log bytes"
+    if ((largest_log > 8 * 4096)); then
+        echo "the profile's log has grown to $largest_log bytes"
         exit 1
     fi
 fi

@@ -37,14 +37,15 @@ void GameOverAndCompleteHandler::GameCompleteFunc() {
 }
 
 void GameOverAndCompleteHandler::End(Ending ending, Ref<Object> panel) {
-    if (std::exchange(ending_, ending) != ending)
+    if (std::exchange(ending_, ending) != ending) {
         Log::Info("level ", SelectedLevel(), ending == Ending::Won ? ": complete" : ": lost");
+        Preferences::Save();  // Folds the profile's log, which a campaign would otherwise grow without end.
+    }
     Audio::SetVolume(0);
     DisableObj();
     if (panel) Show(panel->parent(), true);
     Show(panel, true);
     Show(GameCompleteCamera, true);
-    Preferences::Save();  // Folds the profile's log, which a campaign would otherwise grow without end.
 }
 
 void GameOverAndCompleteHandler::DisableObj() {

@@ -31,10 +31,11 @@ constexpr Choice kDifficulties[] = {
     {"Medium", "medium", &ButtonScript::MediumButton, &ButtonScript::Medium_Setting},
     {"Hard", "hard", &ButtonScript::HardButton, &ButtonScript::Hard_Setting},
 };
+// Named as the first-run choices are, lowest first, so that a player meets one set of names.
 constexpr Choice kQualities[] = {
-    {"Normal", "qualitynormal", &ButtonScript::NormalButton, &ButtonScript::Normal_Setting},
-    {"High", "qualityhigh", &ButtonScript::HighButton, &ButtonScript::High_Setting},
-    {"Ultra", "qualityultra", &ButtonScript::UltraButton, &ButtonScript::Ultra_Setting},
+    {"Low", "qualitylow", &ButtonScript::NormalButton, &ButtonScript::Normal_Setting},
+    {"Normal", "qualitynormal", &ButtonScript::HighButton, &ButtonScript::High_Setting},
+    {"High", "qualityhigh", &ButtonScript::UltraButton, &ButtonScript::Ultra_Setting},
 };
 
 /// Adds the next row, with its icon and caption.

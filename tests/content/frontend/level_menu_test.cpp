@@ -140,7 +140,7 @@ TEST_F(LevelMenuTest, GraphicsButtonsSetTheQuality) {
     StartLevel();
     Press({"Pause"});
     for (const auto& [button, stored, quality] :
-         {std::tuple{"High", 1, 0}, {"Ultra", 2, 1}, {"Normal", 0, 0}}) {
+         {std::tuple{"Normal", 1, 0}, {"High", 2, 1}, {"Low", 0, 0}}) {
         Press({button});
         EXPECT_EQ(ReadInt(Pref::GraphicsLevel), stored);
         EXPECT_EQ(Quality::Level(), quality);

@@ -132,6 +132,25 @@ TEST_F(Menus, MemoryPicksTheQuality) {
     }
 }
 
+TEST_F(Menus, BothGraphicsPanelsNameTheSameChoicesAlike) {
+    const auto texts = [](std::initializer_list<Ref<Object>> buttons) {
+        std::vector<std::string> shown;
+        for (const Ref<Object>& button : buttons) shown.push_back(button->GetInTree<Label>()->text());
+        return shown;
+    };
+    Press({"Settings"});
+    const ButtonScript& settings = *FindFirst<ButtonScript>();
+    const std::vector<std::string> inSettings =
+        texts({settings.NormalButton, settings.HighButton, settings.UltraButton});
+    EXPECT_EQ(inSettings, (std::vector<std::string>{"Low", "Normal", "High"}));
+
+    Reboot();
+    Press({"Play", "PlayChapter", "SelectPrimary", "SelectPistol", "SelectDifficulty"});
+    ASSERT_TRUE(Appears("SelectGraphics"));
+    const auto& chooser = *FindFirst<AdjustingEverythingAccordingToSystemSetting>();
+    EXPECT_EQ(texts({chooser.LowButton, chooser.NormalButton, chooser.HighButton}), inSettings);
+}
+
 TEST_F(Menus, OnlyThreeScreenSizesAreDrawnSmaller) {
     for (const auto& [screenSize, picture] : {std::pair<IVec2, IVec2>{{1280, 720}, {1024, 576}},
                                               {{1920, 1000}, {1600, 900}},

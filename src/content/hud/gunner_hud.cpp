@@ -34,7 +34,7 @@ class HeatTint final : public Component {
 };
 
 CoolDownImageMachineGun& AddHeatGauge(Object& fire, float capacity) {
-    Image& ring = AddImage(fire, "Heat", Spot::Fill({-10, -10}), Skin::Ring(), Theme::kHealthy);
+    Image& ring = AddImage(fire, "Heat", Spot::Fill(Vec2{-kRingMargin}), Skin::Ring(), Theme::kHealthy);
     ring.sweep = Image::Sweep::Clockwise;
     ring.takesPresses = false;
     ring.SetFill(1);  // It starts cool.
@@ -54,7 +54,7 @@ GunnerHud BuildGunnerHud(float capacity) {
     AddCrosshair(controls);
     Button& fire = AddRoundButton(controls, "Fire", kFireSpot, Icon::Fire, Theme::kBrick);
     fire.object().Add<FireMachineGun>();
-    BindKey(fire.object(), Key::MouseLeft);
+    BindKey(fire.object(), Key::MouseLeft, kBelowRing);
     hud.heat = AddHeatGauge(fire.object(), capacity);
     return hud;
 }

@@ -25,7 +25,7 @@ const Spot kAimSpot = Spot::At(Anchor::kBottomRight, {-330, 110}, Vec2{86});
 
 /// The gauge round the fire button fills while the cannon reloads, and swells once when it is ready.
 CooldownImage& AddReloadGauge(Object& fire, float reloadSeconds) {
-    Image& ring = AddImage(fire, "Reload", Spot::Fill({-10, -10}), Skin::Ring(), Theme::kGold);
+    Image& ring = AddImage(fire, "Reload", Spot::Fill(Vec2{-kRingMargin}), Skin::Ring(), Theme::kGold);
     ring.sweep = Image::Sweep::Clockwise;
     ring.takesPresses = false;
     ring.SetFill(0);  // The cannon fires only while it is exactly empty.
@@ -79,7 +79,7 @@ TankHud BuildTankHud(Object& camera, float reloadSeconds) {
 
     Button& fire = AddRoundButton(controls, "Fire", kFireSpot, Icon::Fire, Theme::kBrick);
     fire.pressed.Add(handler, &TankButtonHandler::FireButton);
-    BindKey(fire.object(), Key::MouseLeft);
+    BindKey(fire.object(), Key::MouseLeft, kBelowRing);
     hud.reload = AddReloadGauge(fire.object(), reloadSeconds);
 
     Button& aim = AddRoundButton(controls, "Aim", kAimSpot, Icon::Scope);

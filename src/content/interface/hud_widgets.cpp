@@ -34,16 +34,16 @@ LookPad& AddLookPad(Object& parent, std::string name) {
     return area.object().Add<LookPad>();
 }
 
-KeyBinding& BindKey(Object& control, Key key) {
-    KeyBinding& binding = AddKeyCaption(control, std::string(KeyLabel(key)));
+KeyBinding& BindKey(Object& control, Key key, float drop) {
+    KeyBinding& binding = AddKeyCaption(control, std::string(KeyLabel(key)), drop);
     binding.key = key;
     return binding;
 }
 
-KeyBinding& AddKeyCaption(Object& control, std::string text) {
+KeyBinding& AddKeyCaption(Object& control, std::string text, float drop) {
     const Vec2 size{kCapHeight + kCapWidthPerLetter * (static_cast<float>(text.size()) - 1), kCapHeight};
     Object& cap =
-        AddImage(control, "Key", Spot::At(Anchor::kBottom, {}, size), Skin::Rounded(), Theme::kPaper)
+        AddImage(control, "Key", Spot::At(Anchor::kBottom, {0, -drop}, size), Skin::Rounded(), Theme::kPaper)
             .object();
     Label& label = AddLabel(cap, "Text", Spot::Fill({2, 0}), text, kCapTextSize);
     label.typeface = Typeface::Bold;

@@ -15,11 +15,16 @@ Joystick& AddJoystick(Object& parent, std::string name, const Spot& spot);
 /// Clear, and as large as its parent. Add it before the controls that lie over it.
 LookPad& AddLookPad(Object& parent, std::string name);
 
-/// Lets `key` press the control, and adds the key's cap below it as its last child.
-KeyBinding& BindKey(Object& control, Key key);
+/// How far a gauge ring round a control reaches beyond its edge, and how far a key cap must drop to clear it.
+inline constexpr float kRingMargin = 10;
+inline constexpr float kBelowRing = kRingMargin + 14;
+
+/// Lets `key` press the control, and adds the key's cap on its lower edge, `drop` units lower, as its last
+/// child.
+KeyBinding& BindKey(Object& control, Key key, float drop = 0);
 /// Adds a cap with these words below a control that keys work in their own way, such as the stick; like
 /// a key's cap it shows after keyboard input.
-KeyBinding& AddKeyCaption(Object& control, std::string text);
+KeyBinding& AddKeyCaption(Object& control, std::string text, float drop = 0);
 
 /// A round map with its rim; set its `player` and `picture`.
 MapView& AddMap(Object& parent, std::string name, const Spot& spot);

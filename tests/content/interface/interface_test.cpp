@@ -1,5 +1,6 @@
 #include "support/interface_test.h"
 
+#include "content/hud/gunner_hud.h"
 #include "content/interface/hud_widgets.h"
 #include "content/interface/painter.h"
 #include "engine/addons/touch/touch_controls.h"
@@ -65,6 +66,20 @@ TEST_F(WidgetTest, AVeilStopsPlayAndFreesTheMouseButTextAndMapsDoNot) {
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(TouchControls::Axis("Vertical"), 0);
     EXPECT_FALSE(Input::MouseCaptured());
+}
+
+TEST_F(WidgetTest, TheFireKeysCapLiesClearOfTheGaugeRoundTheButton) {
+    BuildGunnerHud(5);
+    Type(Key::R);  // Caps show after keyboard input.
+    const Object& ring = *FindNamed("Heat");
+    const Object& cap = *ring.parent()->FindChild("Key");
+    ASSERT_TRUE(Ui::Shown(cap));
+    const Rect outer = *Ui::ScreenRect(ring);
+    const Rect key = *Ui::ScreenRect(cap);
+    // The ring is drawn as a band at the rim of its square, so the cap must keep outside its circle.
+    const Vec2 center = (outer.min + outer.max) / 2.0f;
+    const Vec2 nearest = glm::clamp(center, key.min, key.max);
+    EXPECT_GT(Length(nearest - center), outer.size().x / 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/platform/display.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
@@ -43,6 +44,31 @@ inline std::vector<std::string> Unreadable() {
         if (rect->min.x < -1 || rect->min.y < -1 || rect->max.x > screen.x + 1 || rect->max.y > screen.y + 1)
             faults.push_back(where + " is off the screen");
     }
+    return faults;
+}
+
+/// Each shown text under `root` that is set in several lines, one of which holds a single word of several.
+/// Texts without blanks, as in Chinese and Japanese, may break anywhere and are passed over.
+inline std::vector<std::string> LoneWords(const Object& root) {
+    std::vector<std::string> faults;
+    root.VisitTree(Hidden::Skip, [&](const Object& object) {
+        const Ref<Label> label = object.Get<Label>();
+        if (!label || !label->enabled() || label->text().find(' ') == std::string::npos) return;
+        const Vec2 size = Ui::SizeOf(object);
+        const auto layout =
+            LayOutText({label->text(), label->typeface, label->size, size.x, size.y, label->wraps});
+        if (layout->lines.size() < 2) return;
+        const std::u32string text = Utf8::Decode(label->text());
+        for (const TextLayout::Line& line : layout->lines) {
+            if (line.glyphs.empty()) continue;
+            const auto [first, last] = std::ranges::minmax(line.glyphs, {}, &ShapedGlyph::character);
+            const std::u32string_view part(text.data() + first.character,
+                                           last.character - first.character + 1);
+            if (part.find(U' ') == part.npos)
+                faults.push_back(
+                    Concat(object.name(), " \"", label->text(), "\" leaves a word alone on a line"));
+        }
+    });
     return faults;
 }
 

@@ -45,6 +45,17 @@ TEST_P(Screens, EveryMenuReadsInFullAtEveryScreenSize) {
     }
 }
 
+TEST_P(Screens, TheHintOnPointsLeavesNoWordAloneOnALine) {
+    for (const IVec2& screen : {IVec2{854, 480}, IVec2{1280, 720}, IVec2{3840, 2160}}) {
+        Start(screen);
+        Press({"Play", "PlayChapter", "NextPrimary", "BuyPrimary"});
+        ASSERT_TRUE(Appears("Close"));
+        Play(0.5f);
+        for (const std::string& fault : Concatenated(Unreadable(), LoneWords(*FindNamed("ScorePanel"))))
+            ADD_FAILURE() << screen.x << "x" << screen.y << ": " << fault;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, Screens, testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -143,9 +143,10 @@ void PoseWhenShown(Object& listPanel, const MenuSet& set, const char* pose) {
 
 Object& AddTooFewPoints(Object& shop, ScorePoints& points) {
     Object& panel = AddVeil(shop, "ScorePanel");
-    Object& window = AddWindow(panel, {660, 340}, "notenoughpoints");
-    AddIcon(window, "Icon", Centered({-240, 6}, Vec2{84}), Icon::HeadShot, Theme::kKhaki);
-    Localized(AddLabel(window, "Text", Centered({54, 6}, {460, 100}), "pointshint", 26));
+    Object& window = AddWindow(panel, {780, 340}, "notenoughpoints");
+    AddIcon(window, "Icon", Centered({-300, 6}, Vec2{84}), Icon::HeadShot, Theme::kKhaki);
+    // One line, made smaller where a language needs it: a second line would hold only a word or two.
+    Localized(AddLabel(window, "Text", Centered({50, 6}, {580, 100}), "pointshint", 26)).wraps = false;
     Button& close =
         Localized(AddTextButton(window, "Close", Centered({0, -104}, {260, 66}), "ok", Theme::kOlive));
     close.clicked.Add(Click);

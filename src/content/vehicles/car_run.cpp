@@ -10,6 +10,9 @@
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/graph.h"
 #include "engine/scene/clock.h"
+#include "game/level/objectives/model_destroy.h"
+#include "game/soldiers/character_stats.h"
+#include "game/soldiers/enemy_ai.h"
 #include "game/vehicles/car_section.h"
 
 namespace bw {
@@ -18,6 +21,10 @@ namespace {
 constexpr float kSpeed = 5;  ///< Metres a second.
 constexpr float kTyreRadius = 0.45f;
 constexpr float kTurnRate = 4;
+/// A stop lasts at least this long, so that an ambush sprung on arrival has come out, and ends sooner than
+/// its wait once no soldier or tanker is left this near.
+constexpr float kLeastHalt = 4;
+constexpr float kFightReach = 35;
 constexpr std::array<Vec3, 4> kTyres{
     {{-0.95f, 0.45f, 1.7f}, {0.95f, 0.45f, 1.7f}, {-0.95f, 0.45f, -1.6f}, {0.95f, 0.45f, -1.6f}}};
 
@@ -70,7 +77,20 @@ private:
     float lastTravelled_ = 0;
 };
 
-/// Pulls the lorry up at the stops of its way that have a wait, each for its time.
+/// Whether a living soldier or a standing fuel tanker is left within `reach` of `place`.
+bool FightNear(Vec3 place, float reach) {
+    const auto near = [&](const Object& object) { return Distance(object.position(), place) <= reach; };
+    for (const Ref<EnemyAI>& soldier : FindAll<EnemyAI>()) {
+        const Ref<CharacterStats> record = soldier->Get<CharacterStats>();
+        if (record && record->health > 0 && near(soldier->object())) return true;
+    }
+    return std::ranges::any_of(FindAll<ModelDestroy>(), [&](const Ref<ModelDestroy>& target) {
+        return target->Tanker && near(target->object());
+    });
+}
+
+/// Pulls the lorry up at the stops of its way that have a wait, each for its time, as a driver would: he
+/// drives on sooner once nothing is left to fight around the stop, rather than leave the gunner idle.
 class Halts final : public Component {
 public:
     Ref<TrackCart> cart;
@@ -83,7 +103,8 @@ private:
         if (cart->travelled < distance) return;
         cart->speed = 0;
         waited_ += Clock::FrameTime();
-        if (waited_ < wait) return;
+        const bool over = waited_ >= kLeastHalt && !FightNear(object().position(), kFightReach);
+        if (waited_ < wait && !over) return;
         cart->speed = kSpeed;
         waited_ = 0;
         ++next_;

@@ -1,6 +1,7 @@
 #include "content/vehicles/car_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "game/level/objectives/model_destroy.h"
 #include "game/level/objectives/objective_counters.h"
 #include "game/level/temp_game_manager.h"
 #include "game/player/player_health.h"
@@ -124,20 +125,30 @@ TEST_F(MountedGun, RidesTheLorryOnceTheBriefingEndsAndNotBefore) {
     EXPECT_LT(Angle(riding->up(), kUp), 2);
 }
 
-TEST_F(MountedGun, TheLorryPullsUpAtAStopWithAWaitForThatLongAndDrivesOn) {
-    Enter(
-        kLevel,
+TEST_F(MountedGun, TheLorryHaltsAtAStopForItsWaitOrUntilTheFightThereIsOver) {
+    // A soldier and a tanker by the stop, 20 m along; another tanker far off, which holds nobody up.
+    const std::string kRoute =
         "area = [[-60, -60], [60, 60]]\nplayer = { kind = 'gunner', at = [0, -50], route = [{ at = [0, -30], "
-        "wait = 6 }, [0, 10]] }\n"
-        "objective = [{ kind = 'tankers', text = 'play', tankers = [[40, 40]] }]");
-    const Ref<Object> gun = TurretFiring::Instance->object();
-    Play(6);  // 20 m at 5 m a second, and 2 s of the wait.
-    const Vec3 halted = gun->position();
-    EXPECT_NEAR(halted.z, kOrigin.z - 30 + kLorryBed.z, 1.5f);
-    Play(3);
-    EXPECT_TRUE(Near(gun->position(), halted, 0.05f));
-    Play(4);  // The wait is over.
-    EXPECT_GT(gun->position().z, halted.z + 5);
+        "wait = 12 }, [0, 10]] }\n"
+        "squad = [{ soldiers = [{ at = [12, -22], face = 'east' }] }]\n"
+        "objective = [{ kind = 'tankers', text = 'play', tankers = [[-14, -26], [40, 50]] }]";
+    for (const bool cleared : {false, true}) {
+        Enter(kLevel, kRoute);
+        const Ref<Object> gun = TurretFiring::Instance->object();
+        Play(6);  // 20 m at 5 m a second, and 2 s of the wait.
+        const Vec3 halted = gun->position();
+        EXPECT_NEAR(halted.z, kOrigin.z - 30 + kLorryBed.z, 1.5f);
+        if (cleared) {
+            Slay(FindFirst<EnemyAI>()->object());
+            for (const Ref<ModelDestroy>& tanker : FindAll<ModelDestroy>()) {
+                if (Distance(tanker->object().position(), halted) < 30) tanker->DestroyModel();
+            }
+        }
+        Play(3);
+        EXPECT_EQ(Near(gun->position(), halted, 0.05f), !cleared) << cleared;
+        Play(8);  // The wait is over in any case.
+        EXPECT_GT(gun->position().z, halted.z + 5) << cleared;
+    }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ constexpr std::array<NamedAction, kActionCount> kActions{{
     {"DiveFlight", Perform::DiveFlight},
     {"Lying", Perform::Lying},
     {"GetUp", Perform::GetUp},
-    {"RollUp", Perform::RollUp},
+    {"DiveLanding", Perform::DiveLanding},
     {"DeathOnFace", Perform::DeathOnFace},
     {"DeathOnBack", Perform::DeathOnBack},
     {"DeathToKnees", Perform::DeathToKnees},

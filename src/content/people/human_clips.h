@@ -79,7 +79,8 @@ enum class Action {
     DiveFlight,   ///< Loops, stretched out and aiming.
     Lying,        ///< Loops, prone and aiming.
     GetUp,        ///< From Lying to standing.
-    RollUp,       ///< From DiveFlight over the shoulder to standing, for a body that lands moving.
+    DiveLanding,  ///< From DiveFlight down on the chest, sliding, and up to standing, for a body that lands
+                  ///< moving.
 
     // Each ends lying on the ground.
     DeathOnFace,    ///< Shot in the head from behind.

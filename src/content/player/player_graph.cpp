@@ -94,7 +94,7 @@ void AddDiveStates(GraphLayer& body) {
         .With<OverridingGetUp>()
         .To("GetUp", {Triggered("GetUp")}, 0.06f)
         .To("GetUp", {Triggered("GetUpButton")}, 0.06f);
-    body.Add("GetUp", Acting(Action::RollUp, 1.1f)).With<GetUp>().Then("Locomotion", 0.15f, 0.8f);
+    body.Add("GetUp", Acting(Action::DiveLanding, 1.1f)).With<GetUp>().Then("Locomotion", 0.15f, 0.8f);
 }
 
 void AddBodyLayer(Graph& graph) {

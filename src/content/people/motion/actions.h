@@ -27,7 +27,7 @@ Performance DiveTakeOff(Hold hold);
 Performance DiveFlight(Hold hold);
 Performance Lying(Hold hold);
 Performance GetUp(Hold hold);
-Performance RollUp(Hold hold);
+Performance DiveLanding(Hold hold);
 
 Performance DeathOnFace(Hold hold);
 Performance DeathOnBack(Hold hold);

@@ -21,15 +21,17 @@ Posture Flying(Hold hold, float kick) {
         .Leg(kLeftSide, -6 - kick, 14, 5, 45);
 }
 
-/// Curled up with the hips pitched over by `pitch`; the body's middle stays over the origin.
-Posture Tucked(Hold hold, float pitch, float height) {
-    const Vec3 middle = FromEuler(pitch, 0, 0) * Vec3{0, 0.2f, 0.2f};
-    Posture posture =
-        Posture(hold).Hips(kUp * height - middle, {pitch, 0, 0}).Trunk({52, 0, 0}).Head({38, 0, 0});
-    posture = posture.Leg(kRightSide, 100, 125, 10).Leg(kLeftSide, 88, 110, 10).Elbow(kRightSide, {1, -1, 0});
-    posture = posture.GripAtChest(kRightSide, {{0.15f, 0.02f, 0.24f}, FromEuler(0, -78, 0)});
-    return IsTwoHanded(hold) ? posture.Supporting().Elbow(kLeftSide, {1, -1, 0})
-                             : posture.Arm(kLeftSide, 40, 110);
+/// Up on the hands and one knee from lying face down, the gun kept in the right hand.
+Posture PushingUp(Hold hold) {
+    return Prone(hold, {0, 0.42f, -0.25f}, 72)
+        .Trunk({2, 0, 0})
+        .Gaze({25, 0, 0})
+        .Plant(kRightSide, {0.14f, -0.72f}, 10, 72)
+        .Plant(kLeftSide, {-0.2f, -0.5f}, -10, 60)
+        .Grip(kRightSide, {0.26f, 0.22f, 0.36f}, {-8, -15, 0})
+        .Grip(kLeftSide, {-0.24f, 0.04f, 0.28f}, {10, 0, -85})
+        .Elbow(kRightSide, {1, -1, 0})
+        .Elbow(kLeftSide, {1, -1, 0});
 }
 
 }  // namespace
@@ -111,28 +113,18 @@ Performance Perform::Lying(Hold hold) {
 }
 
 Performance Perform::GetUp(Hold hold) {
-    const Posture pushing = Prone(hold, {0, 0.42f, -0.25f}, 72)
-                                .Trunk({2, 0, 0})
-                                .Gaze({25, 0, 0})
-                                .Plant(kRightSide, {0.14f, -0.72f}, 10, 72)
-                                .Plant(kLeftSide, {-0.2f, -0.5f}, -10, 60)
-                                .Grip(kRightSide, {0.26f, 0.22f, 0.36f}, {-8, -15, 0})
-                                .Grip(kLeftSide, {-0.24f, 0.04f, 0.28f}, {10, 0, -85})
-                                .Elbow(kRightSide, {1, -1, 0})
-                                .Elbow(kLeftSide, {1, -1, 0});
     return Through({{0, Prone(hold)},
-                    {0.28f, pushing},
+                    {0.28f, PushingUp(hold)},
                     {0.56f, Kneeling(hold, Carry::Ready).Sway({0, 0.1f, 0.05f}).Bend({14, 0, 0})},
                     {0.95f, Standing(hold, Carry::Ready)}});
 }
 
-Performance Perform::RollUp(Hold hold) {
+Performance Perform::DiveLanding(Hold hold) {
     return Through({{0, Flying(hold, 0)},
-                    {0.14f, Tucked(hold, 115, 0.5f).Leg(kRightSide, 45, 70).Leg(kLeftSide, 25, 50)},
-                    {0.24f, Tucked(hold, 180, 0.42f)},
-                    {0.35f, Tucked(hold, 245, 0.36f)},
-                    {0.46f, Tucked(hold, 310, 0.44f)},
-                    {0.64f, Kneeling(hold, Carry::Ready).Sway(kUp * 0.06f).Bend({14, 0, 0})},
+                    {0.12f, Prone(hold, {0, 0.2f, -0.18f}, 80)},
+                    {0.3f, Prone(hold)},
+                    {0.5f, PushingUp(hold)},
+                    {0.72f, Kneeling(hold, Carry::Ready).Sway({0, 0.1f, 0.05f}).Bend({14, 0, 0})},
                     {1, Standing(hold, Carry::Ready)}});
 }
 

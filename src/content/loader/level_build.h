@@ -27,6 +27,7 @@ struct LevelPlayer {
     Ref<Object> secondFireButton;  ///< Optional.
     std::optional<PlayerRig> onFoot;
     bool firstPerson = false;  ///< The kit's rig, which plays its own way.
+    Ref<Object> figure;        ///< Who falls in his place, where the root is a machine; optional.
 };
 
 /// A level while its file is being turned into objects: what the topics share. Nothing is awake yet, so

@@ -88,9 +88,13 @@ Object& AddEnding(Object& canvas, const Ending& ending, Handler& handler, Button
     return panel;
 }
 
-Object& AddEndCamera(Object& owner, Object& player) {
+Object& AddEndCamera(Object& owner, Object& player, Object* figure) {
     Object& rig = owner.AddChild("EndCamera");
-    const Shot circle{.subject = player, .view = Shot::View::Near, .seconds = kCircleSeconds};
+    // A gunner falls behind his gun and its sandbags, which would hide him from the front.
+    const Shot circle{.subject = figure ? *figure : player,
+                      .view = Shot::View::Near,
+                      .seconds = kCircleSeconds,
+                      .fromBehind = figure != nullptr};
     AddShot(rig, circle, AddStoryCamera(rig)).SetActive(true);
     rig.SetActive(false);
     return rig;
@@ -98,7 +102,7 @@ Object& AddEndCamera(Object& owner, Object& player) {
 
 }  // namespace
 
-GameOverAndCompleteHandler& BuildEndPanels(Object& player, ButtonScript& script) {
+GameOverAndCompleteHandler& BuildEndPanels(Object& player, ButtonScript& script, Object* figure) {
     auto& handler = Object::Make("Endings").Add<Handler>();
     Object& canvas = MakeCanvas("EndPanels", kCanvasOrder);
     AddVeil(canvas, "Veil", 0);
@@ -122,7 +126,7 @@ GameOverAndCompleteHandler& BuildEndPanels(Object& player, ButtonScript& script)
         handler.RateUsPanel = script.RateUsPanel =
             AddChoice(handler.GameComplete->child(1), kRate, corner, Theme::kSlate, script).object();
     }
-    handler.GameCompleteCamera = AddEndCamera(handler.object(), player);
+    handler.GameCompleteCamera = AddEndCamera(handler.object(), player, figure);
     return handler;
 }
 

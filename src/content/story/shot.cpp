@@ -41,8 +41,10 @@ private:
 
     std::vector<Vec3> ClearestArc() const {
         const bool facing = shot_.subject && shot_.view >= Shot::View::Near;
-        const float front =
-            ToEuler(LookAlong(Flat(facing ? shot_.subject->forward() : shot_.approach - focus_))).y;
+        const Vec3 ahead = !facing            ? shot_.approach - focus_
+                           : shot_.fromBehind ? -shot_.subject->forward()
+                                              : shot_.subject->forward();
+        const float front = ToEuler(LookAlong(Flat(ahead))).y;
         float bestBearing = front, bestShare = 0;
         for (const float side : kPreferredSides) {
             const float share = ClearShare(ArcAt(front + side, 1));

@@ -18,6 +18,7 @@ struct Shot {
     /// is in the way: for choice before a near subject's face, and otherwise toward `approach`.
     std::vector<Vec3> path;
     Vec3 approach;
+    bool fromBehind = false;  ///< A near shot of the subject's back, not of his face.
 };
 
 /// A camera that draws in place of the play camera.

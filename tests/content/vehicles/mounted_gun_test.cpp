@@ -1,6 +1,9 @@
 #include "content/vehicles/car_run.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "game/common/layers.h"
 #include "game/level/objectives/model_destroy.h"
 #include "game/level/objectives/objective_counters.h"
 #include "game/level/temp_game_manager.h"
@@ -123,6 +126,22 @@ TEST_F(MountedGun, RidesTheLorryOnceTheBriefingEndsAndNotBefore) {
     Play(8);
     EXPECT_GT(Distance(riding->position(), start), 30);
     EXPECT_LT(Angle(riding->up(), kUp), 2);
+}
+
+TEST_F(MountedGun, TheEndCameraSeesTheGunnerWhereHeFellBehindHisSandbags) {
+    BeginAtTheGun("objective = [{ kind = 'tankers', text = 'play', tankers = [[40, 40]] }]");
+    const Object& figure = *FindNamed("Gunner");
+    PlayerHealth::Instance->HealthBar->SetFill(0);
+    PlayerHealth::Instance->Died();
+    ASSERT_TRUE(PlayUntil([] { return Outcome() == Ending::Lost; }, 5));
+    Play(2);
+    const Vec3 eye =
+        GameOverAndCompleteHandler::Instance->GameCompleteCamera->GetInTree<Camera>()->object().position();
+    Vec3 body;  // He lies where he knelt, behind his gun.
+    figure.VisitTree(Hidden::Skip, [&](const Object& bone) {
+        if (bone.name() == "Hips") body = bone.position();
+    });
+    EXPECT_FALSE(Physics::CastLine(eye, body, LayerMask::Of({Layer::Scenery}), Among::Solids));
 }
 
 TEST_F(MountedGun, TheLorryHaltsAtAStopForItsWaitOrUntilTheFightThereIsOver) {

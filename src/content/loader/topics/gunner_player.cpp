@@ -29,7 +29,12 @@ LevelPlayer AtTheGun(LevelBuild& level, const Value& entry) {
         level.SleepThroughBriefing(*lorry.Get<TrackCart>());
         for (const LorryStop& point : points) level.plan.marks.back().line.push_back(point.at);
     }
-    return {rig.gun, rig.camera, rig.camera, rig.hud.controls, rig.hud, nullptr, std::nullopt};
+    return {.root = rig.gun,
+            .cameraRig = rig.camera,
+            .camera = rig.camera,
+            .controls = rig.hud.controls,
+            .hud = rig.hud,
+            .figure = rig.gunner};
 }
 
 }  // namespace bw::Topics

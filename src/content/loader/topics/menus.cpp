@@ -34,7 +34,8 @@ void PauseMenu(LevelBuild& level, const Value& /*file*/) {
 
 void Endings(LevelBuild& level, const Value& /*file*/) {
     std::vector<Ref<Object>>& hidden =
-        BuildEndPanels(*level.player.root, *level.buttons).ObjectsWhichYouWantTo_Disable;
+        BuildEndPanels(*level.player.root, *level.buttons, level.player.figure.get())
+            .ObjectsWhichYouWantTo_Disable;
     hidden = level.hud;
     hidden.push_back(level.player.controls);
     hidden.insert(hidden.end(), level.untilEnd.begin(), level.untilEnd.end());

@@ -195,9 +195,9 @@ void WireHub(FpsRig& rig) {
 
 }  // namespace
 
-FpsRig BuildFpsRig(Vec3 feet, float yaw) {
+FpsRig BuildFpsRig(Vec3 feet, float yaw, std::span<const RigExtra> extras) {
     FpsRig rig;
-    rig.hud = BuildRigHud();
+    rig.hud = BuildRigHud(extras);
     Object& root = Object::Make("FPS Rig Template");
     rig.root = root;
     rig.player = BuildPlayer(root, feet, yaw);

@@ -19,7 +19,7 @@ struct FpsRig {
 };
 
 /// The rig standing on `feet`, facing `yaw`. The scene also needs BuildKitServices.
-FpsRig BuildFpsRig(Vec3 feet, float yaw);
+FpsRig BuildFpsRig(Vec3 feet, float yaw, std::span<const RigExtra> extras = kEveryRigExtra);
 
 /// What a scene with the rig holds once: the object pool, the impact effects, the soldiers' register
 /// "NPC Manager", and the named sounds.

@@ -20,6 +20,9 @@ using namespace Widgets;
 
 constexpr int kReadoutsOrder = 4, kControlsOrder = 5, kHelpOrder = 6, kFadeOrder = 9;
 constexpr float kCrosshairSize = 34, kHitmarkerSize = 40;
+constexpr float kReadoutTextSize = 22;
+/// Where the weapon panel of play on foot stands, left of the pause button.
+const Spot kWeaponPanel = Spot::Inside(Anchor::kTopRight, {-104, -14}, {360, 56});
 
 /// A round control by its centre from a corner.
 struct Seat {
@@ -37,6 +40,7 @@ struct RigControl {
     Key key;
     Seat seat;
     Color disc = Theme::kNight;
+    std::optional<RigExtra> extra;  ///< Shown only where it is asked for.
 };
 
 const RigControl kRightThumb[] = {
@@ -44,22 +48,46 @@ const RigControl kRightThumb[] = {
     {"Jump", Icon::DiveForward, Key::Space, {Anchor::kBottomRight, {-62, 72}, 92}},
     {"Reload", Icon::Reload, Key::R, {Anchor::kBottomRight, {-300, 68}}},
     {"Zoom", Icon::ZoomIn, Key::MouseRight, {Anchor::kBottomRight, {-312, 190}}},
-    {"Prone", Icon::Crouch, Key::X, {Anchor::kBottomRight, {-54, 190}}},
+    {"Prone", Icon::Crouch, Key::X, {Anchor::kBottomRight, {-54, 190}}, Theme::kNight, RigExtra::Prone},
     {"Melee Attack", Icon::Melee, Key::V, {Anchor::kBottomRight, {-200, 306}, 84}, Theme::kOlive},
     {"Use", Icon::PickUp, Key::F, {Anchor::kBottomRight, {-312, 300}}},
     {"Bullet Time", Icon::SlowMotion, Key::T, {Anchor::kBottomRight, {-420, 68}}},
-    {"Fire Mode", Icon::Ammunition, Key::B, {Anchor::kBottomRight, {-420, 190}, 64}},
+    {"Fire Mode",
+     Icon::Ammunition,
+     Key::B,
+     {Anchor::kBottomRight, {-420, 190}, 64},
+     Theme::kNight,
+     RigExtra::FireMode},
 };
 
 const RigControl kLeftThumb[] = {
-    {"Lean Left", Icon::DiveLeft, Key::Q, {Anchor::kBottomLeft, {70, 330}, 68}},
-    {"Lean Right", Icon::DiveRight, Key::E, {Anchor::kBottomLeft, {240, 330}, 68}},
+    {"Lean Left",
+     Icon::DiveLeft,
+     Key::Q,
+     {Anchor::kBottomLeft, {70, 330}, 68},
+     Theme::kNight,
+     RigExtra::Lean},
+    {"Lean Right",
+     Icon::DiveRight,
+     Key::E,
+     {Anchor::kBottomLeft, {240, 330}, 68},
+     Theme::kNight,
+     RigExtra::Lean},
 };
 
 const RigControl kTopRow[] = {
-    {"Toggle Camera", Icon::Camera, Key::C, {Anchor::kTopRight, {-200, -50}, 60}},
-    {"Select Previous Weapon", Icon::PreviousWeapon, Key::None, {Anchor::kTopRight, {-410, -50}, 56}},
-    {"Select Next Weapon", Icon::NextWeapon, Key::None, {Anchor::kTopRight, {-290, -50}, 56}},
+    {"Toggle Camera",
+     Icon::Camera,
+     Key::C,
+     {Anchor::kTopRight, {-200, -116}, 56},
+     Theme::kNight,
+     RigExtra::ThirdPerson},
+};
+
+/// The weapon panel's ends, as on foot.
+const RigControl kWeaponChange[] = {
+    {"Select Previous Weapon", Icon::PreviousWeapon, Key::None, {Anchor::kLeft, {26, 0}, 52}},
+    {"Select Next Weapon", Icon::NextWeapon, Key::None, {Anchor::kRight, {-26, 0}, 52}},
 };
 
 /// Keys of the help text that have no place on a phone's screen.
@@ -93,7 +121,7 @@ Object& AddControl(Object& parent, const RigControl& control) {
     return button;
 }
 
-void AddControls(Object& controls) {
+void AddControls(Object& controls, std::span<const RigExtra> extras) {
     AddLookPad(controls, "LookPad");
     Joystick& stick = AddJoystick(controls, "Stick", Spot::At(Anchor::kBottomLeft, {160, 160}, {220, 220}));
     stick.sidewaysAxis = "Joystick Move X";
@@ -101,8 +129,13 @@ void AddControls(Object& controls) {
     for (const std::span<const RigControl> group :
          {std::span<const RigControl>(kRightThumb), std::span<const RigControl>(kLeftThumb),
           std::span<const RigControl>(kTopRow)}) {
-        for (const RigControl& control : group) AddControl(controls, control);
+        for (const RigControl& control : group) {
+            if (!control.extra || std::ranges::find(extras, *control.extra) != extras.end())
+                AddControl(controls, control);
+        }
     }
+    Object& weapon = AddArea(controls, "WeaponChange", kWeaponPanel);
+    for (const RigControl& control : kWeaponChange) AddControl(weapon, control);
     Object& keys = AddArea(controls, "Keys");
     // Nothing on the screen stands for these, so no finger could reach them: shown is enough.
     for (const auto& [name, key] : kKeysOnly) keys.Add<KeyButton>(std::string(name), key).worksCovered = true;
@@ -166,11 +199,39 @@ Object& AddHelp() {
     return label.object();
 }
 
+/// A panel's plate and icon come and go with its text, which the hub shows and hides.
+class ShownWithText final : public Component {
+public:
+    Ref<Object> text, icon;
+
+private:
+    void OnLateFrame() override {
+        Get<Image>()->SetEnabled(text->active());
+        icon->SetActive(text->active());
+    }
+};
+
+/// A readout on a plate behind an icon, as the other panels of play are drawn. Returns the text.
 template <class Readout>
-Object& AddReadout(Object& canvas, std::string name, const Spot& spot) {
-    Object& label =
-        AddHudLabel(canvas, std::move(name), spot, "", Theme::kTextSize, Label::Align::Left).object();
+Object& AddReadout(Object& canvas, std::string name, const Spot& spot, Icon icon) {
+    constexpr float kIconSize = 28, kInset = 12;
+    Object& panel =
+        AddImage(canvas, name + "Panel", spot, Skin::Rounded(), Theme::kNight.WithAlpha(0.5f)).object();
+    Object& mark = AddImage(panel, "Icon", Spot::Inside(Anchor::kLeft, {kInset, 0}, Vec2{kIconSize}),
+                            MarkerSprite(icon), Theme::kPaper)
+                       .object();
+    // Right of the icon, whatever the plate's size.
+    const float left = 2 * kInset + kIconSize, right = kInset;
+    Spot area = Spot::Fill({0, 4});
+    area.offset.x = (left - right) / 2;
+    area.size.x = -(left + right);
+    Label& text = AddHudLabel(panel, std::move(name), area, "", kReadoutTextSize, Label::Align::Left);
+    text.wraps = false;
+    Object& label = text.object();
     label.Add<Readout>();
+    auto& follower = panel.Add<ShownWithText>();
+    follower.text = label;
+    follower.icon = mark;
     return label;
 }
 
@@ -189,27 +250,28 @@ Object& AddFade(std::string name, Color color, int order) {
 
 }  // namespace
 
-RigHud BuildRigHud() {
+RigHud BuildRigHud(std::span<const RigExtra> extras) {
     RigHud hud;
     Object& canvas = MakeCanvas("RigHud", kReadoutsOrder);
     hud.canvas = canvas;
     hud.crosshair =
         AddMark(canvas, "Crosshair", Icon::Crosshair, kCrosshairSize, Theme::kPaper.WithAlpha(0.8f));
     hud.hitmarker = AddMark(canvas, "Hitmarker", Icon::Cross, kHitmarkerSize, Theme::kBrick);
-    hud.health =
-        AddReadout<HealthText>(canvas, "Health", Spot::Inside(Anchor::kTopLeft, {24, -20}, {320, 34}));
+    const Vec2 row{250, 44};
+    hud.health = AddReadout<HealthText>(canvas, "Health", Spot::Inside(Anchor::kTopLeft, {18, -16}, row),
+                                        Icon::Health);
     hud.hunger =
-        AddReadout<HungerText>(canvas, "Hunger", Spot::Inside(Anchor::kTopLeft, {24, -56}, {320, 34}));
-    hud.thirst =
-        AddReadout<ThirstText>(canvas, "Thirst", Spot::Inside(Anchor::kTopLeft, {24, -92}, {320, 34}));
-    hud.ammunition =
-        AddReadout<AmmoText>(canvas, "Ammunition", Spot::Inside(Anchor::kTopRight, {-24, -124}, {260, 34}));
-    hud.ammunition->Get<Label>()->align = Label::Align::Right;
+        AddReadout<HungerText>(canvas, "Hunger", Spot::Inside(Anchor::kTopLeft, {18, -66}, row), Icon::Timer);
+    hud.thirst = AddReadout<ThirstText>(canvas, "Thirst", Spot::Inside(Anchor::kTopLeft, {18, -116}, row),
+                                        Icon::Timer);
+    // Between the ends of the weapon panel, where the buttons that change the weapon stand.
+    Object& weapon = AddArea(canvas, "Weapon", kWeaponPanel);
+    hud.ammunition = AddReadout<AmmoText>(weapon, "Ammunition", Spot::Fill({56, 0}), Icon::Ammunition);
     hud.help = AddHelp();
 
     Object& controls = MakeCanvas("RigControls", kControlsOrder);
     hud.controls = controls;
-    AddControls(controls);
+    AddControls(controls, extras);
     hud.grenadeButton = AddGrenadeButton(controls);
     hud.pickUpButtons = AddPickUpButtons(controls);
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/object.h"
 
 namespace bw {
+
+/// Controls that only some places call for. A level names those that it uses; the ranges show them all.
+enum class RigExtra { Prone, Lean, FireMode, ThirdPerson };
+inline constexpr RigExtra kEveryRigExtra[] = {RigExtra::Prone, RigExtra::Lean, RigExtra::FireMode,
+                                              RigExtra::ThirdPerson};
 
 /// What the first-person player sees over the picture, and the controls he touches. Each control is named
 /// after the input that it gives the rig.
@@ -17,6 +24,6 @@ struct RigHud {
     Ref<Object> grenadeButton;
 };
 
-RigHud BuildRigHud();
+RigHud BuildRigHud(std::span<const RigExtra> extras = kEveryRigExtra);
 
 }  // namespace bw

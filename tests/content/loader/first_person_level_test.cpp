@@ -1,6 +1,7 @@
 #include "content/loader/level_plan.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/fpskit/damage/character_damage.h"
 #include "game/fpskit/damage/explosive_object.h"
@@ -90,6 +91,34 @@ TEST_F(FirstPersonLevel, TheBriefingHidesTheRigsControlsAndHisDeathBeginsTheLeve
     EXPECT_EQ(GameOverAndCompleteHandler::Instance->ending(), GameOverAndCompleteHandler::Ending::None)
         << "no game over";
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(FirstPersonLevel, ShowsOnlyTheControlsThatItsFileCallsForBeyondThoseOfEveryFight) {
+    const char* kExtras[] = {"Prone", "Lean Left", "Lean Right", "Fire Mode", "Toggle Camera"};
+    for (const bool asked : {false, true}) {
+        const std::string controls =
+            asked ? ", controls = ['prone', 'lean', 'fire-mode', 'third-person']" : "";
+        Enter(21,
+              "area = [[-40, -40], [40, 40]]\ntime_limit = 3599\nplayer = { kind = 'first-person', at = [0, "
+              "-30]" +
+                  controls + " }\n");
+        for (const char* every : {"Fire", "Reload", "Jump", "Zoom", "Use", "Select Next Weapon"})
+            EXPECT_TRUE(hands.Find(every)) << every;
+        for (const char* extra : kExtras) EXPECT_EQ(static_cast<bool>(hands.Find(extra)), asked) << extra;
+    }
+}
+
+TEST_F(FirstPersonLevel, AReadoutsPlateAndIconGoWithItsText) {
+    Enter(21, std::string(kRigField));
+    const Ref<Object> panel = FindNamed("HealthPanel");
+    ASSERT_TRUE(panel);
+    FPSPlayer& hub = *FPSPlayer::Instance;
+    for (const bool shown : {false, true}) {
+        hub.healthUiObj->SetActive(shown);
+        Step();
+        EXPECT_EQ(panel->Get<Image>()->enabled(), shown);
+        EXPECT_EQ(panel->FindChild("Icon")->active(), shown);
+    }
 }
 
 TEST_F(FirstPersonLevel, KitSoldiersStandOrPatrolAndASpawnerWaitsForThePlayerInItsBox) {

@@ -5,11 +5,24 @@
 #include "game/fpskit/world/world_recenter.h"
 
 namespace bw::Topics {
+namespace {
+
+constexpr Word<RigExtra> kExtras[] = {
+    {"prone", RigExtra::Prone},
+    {"lean", RigExtra::Lean},
+    {"fire-mode", RigExtra::FireMode},
+    {"third-person", RigExtra::ThirdPerson},
+};
+
+}  // namespace
 
 LevelPlayer InFirstPerson(LevelBuild& level, const Value& entry) {
     const Vec3 position = level.Place(entry["at"]);
     BuildKitRegisters();
-    const FpsRig rig = BuildFpsRig(position, ReadFacing(entry["face"], entry["at"].Point()));
+    // The controls beyond those of every fight, that this level calls for.
+    std::vector<RigExtra> extras;
+    for (const Value& name : entry["controls"].Items()) extras.push_back(name.Choice(kExtras));
+    const FpsRig rig = BuildFpsRig(position, ReadFacing(entry["face"], entry["at"].Point()), extras);
     // Environments lie far from the origin, and a level's navigation mesh stays where it was baked.
     rig.player->Get<WorldRecenter>()->SetEnabled(false);
     PlaceRigFigure(position);

@@ -50,6 +50,22 @@ TEST_F(Dog, CatchesUpSettlesBehindThePlayerAndDiesWithHim) {
     EXPECT_LT(dog().FindDescendant("Skull")->position().y - kOrigin.y, 0.3f);
 }
 
+TEST_F(Dog, KeepsItsNoseOutOfThePlayerAndHisGunWhereverItComesFrom) {
+    Begin("dog = true");
+    // His body, and his gun and hands held out before it.
+    constexpr float kReach = 0.95f;
+    float nearest = kInfinity;
+    for (const Vec2& place : {Vec2{0, -55}, Vec2{20, -20}, Vec2{-15, -30}, Vec2{5, -45}}) {
+        PutPlayer(place.x, place.y);
+        for (int frame = 0; frame < 12 * 30; ++frame) {
+            Step();
+            const Vec3 nose = dog().FindDescendant("Jaw")->position();
+            nearest = std::min(nearest, Length(Flat(nose - Player().position())));
+        }
+    }
+    EXPECT_GT(nearest, kReach);
+}
+
 TEST_F(Dog, IsOfferedOnlyLivingEnemiesInFront) {
     Begin(
         "dog = true\nally = { at = [0, -46] }\nturrets = [{ at = [3, -42] }]\n"

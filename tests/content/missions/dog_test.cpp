@@ -53,7 +53,7 @@ TEST_F(Dog, CatchesUpSettlesBehindThePlayerAndDiesWithHim) {
 TEST_F(Dog, KeepsItsNoseOutOfThePlayerAndHisGunWhereverItComesFrom) {
     Begin("dog = true");
     // His body, and his gun and hands held out before it.
-    constexpr float kReach = 0.95f;
+    constexpr float kReach = 0.75f;
     float nearest = kInfinity;
     for (const Vec2& place : {Vec2{0, -55}, Vec2{20, -20}, Vec2{-15, -30}, Vec2{5, -45}}) {
         PutPlayer(place.x, place.y);

@@ -21,10 +21,10 @@ namespace {
 constexpr float kPace = 2.2f;
 /// From the player's middle to the dog's, where it stops when it comes to him: its nose, some 0.65 m before
 /// its middle, then stays clear of his body, hands and gun.
-constexpr float kFollowDistance = 2.2f;
+constexpr float kFollowDistance = 1.9f;
 constexpr float kOfferRange = 20;
 constexpr float kOfferHalfAngle = 35;
-const Vec3 kHeel{-2.2f, 0, -3.2f};   ///< In the player's axes, clear of his camera.
+const Vec3 kHeel{-1.8f, 0, -2.6f};   ///< In the player's axes, clear of his camera.
 const Vec3 kMouth{0, -0.02f, 0.2f};  ///< In the skull's.
 
 Object& AddButton(Object& controls) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: command_line.sh GAME
 # The program answers its flags, and refuses bad ones, a missing display and a window larger than the graphics
-# driver can draw, with the right exit code.
+# driver can draw, with the right exit code; and it ends soon after it is told to.
 game=$1
 failed=0
 driver=  # With "offscreen", a display that has OpenGL and needs no screen.
@@ -31,4 +31,20 @@ profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 driver=offscreen wait=5
 expect 1 '^The graphics driver cannot draw a picture of this size\.$' --profile "$profile" --window 16384x16384
+
+# Told to end in its menu, it ends within a few seconds and reports no failure.
+log=$profile/log
+SDL_VIDEODRIVER=offscreen "$game" --profile "$profile" >"$log" 2>&1 &
+pid=$!
+for _ in $(seq 150); do grep -q 'scene "MainMenu"' "$log" && break; sleep 0.2; done
+kill -TERM "$pid"
+for _ in $(seq 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "breakwater: still running 5 s after SIGTERM"
+    kill -KILL "$pid"
+    failed=1
+elif ! wait "$pid"; then
+    echo "breakwater: ended by SIGTERM with a failure: $(tail -n 5 "$log")"
+    failed=1
+fi
 exit $failed

@@ -6,6 +6,9 @@ game=$1
 failed=0
 driver=  # With "offscreen", a display that has OpenGL and needs no screen.
 wait=20
+# Under the address sanitizer: what the GL driver keeps until the process ends is not ours, and the unit tests
+# look for our leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 expect() {
     local code=$1 pattern=$2 output status

@@ -40,7 +40,7 @@ KeyBinding& BindKey(Object& control, Key key, float drop) {
     return binding;
 }
 
-KeyBinding& AddKeyCaption(Object& control, std::string text, float drop) {
+KeyBinding& AddKeyCaption(Object& control, const std::string& text, float drop) {
     const Vec2 size{kCapHeight + kCapWidthPerLetter * (static_cast<float>(text.size()) - 1), kCapHeight};
     Object& cap =
         AddImage(control, "Key", Spot::At(Anchor::kBottom, {0, -drop}, size), Skin::Rounded(), Theme::kPaper)

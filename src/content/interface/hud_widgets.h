@@ -24,7 +24,7 @@ inline constexpr float kBelowRing = kRingMargin + 14;
 KeyBinding& BindKey(Object& control, Key key, float drop = 0);
 /// Adds a cap with these words below a control that keys work in their own way, such as the stick; like
 /// a key's cap it shows after keyboard input.
-KeyBinding& AddKeyCaption(Object& control, std::string text, float drop = 0);
+KeyBinding& AddKeyCaption(Object& control, const std::string& text, float drop = 0);
 
 /// A round map with its rim; set its `player` and `picture`.
 MapView& AddMap(Object& parent, std::string name, const Spot& spot);

@@ -10,11 +10,6 @@ namespace {
 
 using Ending = GameOverAndCompleteHandler::Ending;
 
-Ending LevelEnding() {
-    const Ref<GameOverAndCompleteHandler> endings = GameOverAndCompleteHandler::Instance;
-    return endings ? endings->ending() : Ending::None;
-}
-
 /// The dearest entry among those shown that he owns or can pay for.
 int BestWithinReach(Hands& hands, const ShopList& list, const std::string& noun) {
     int best = 0;

@@ -32,4 +32,9 @@ bool WayIn::Play(Hands& hands) {
     return true;
 }
 
+GameOverAndCompleteHandler::Ending LevelEnding() {
+    const Ref<GameOverAndCompleteHandler> endings = GameOverAndCompleteHandler::Instance;
+    return endings ? endings->ending() : GameOverAndCompleteHandler::Ending::None;
+}
+
 }  // namespace bw

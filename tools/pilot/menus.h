@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/level/game_over_and_complete_handler.h"
 #include "pilot/skill.h"
 
 namespace bw {
@@ -27,5 +28,8 @@ public:
 private:
     Glance glance_;
 };
+
+/// How the level in play has ended; none outside a level and while it goes on.
+GameOverAndCompleteHandler::Ending LevelEnding();
 
 }  // namespace bw

@@ -47,16 +47,11 @@ private:
     std::uint64_t value_ = 0xcbf29ce484222325;
 };
 
-GameOverAndCompleteHandler::Ending CurrentEnding() {
-    const Ref<GameOverAndCompleteHandler> endings = GameOverAndCompleteHandler::Instance;
-    return endings ? endings->ending() : GameOverAndCompleteHandler::Ending::None;
-}
-
 /// After a loss, taps Retry on the end panel, as soon as it can be pressed.
 class Retrier final : public Skill {
 public:
     bool Play(Hands& hands) override {
-        if (CurrentEnding() != GameOverAndCompleteHandler::Ending::Lost) return false;
+        if (LevelEnding() != GameOverAndCompleteHandler::Ending::Lost) return false;
         hands.Tap("Retry");
         return true;
     }
@@ -98,19 +93,18 @@ void Sortie::Play(float seconds) {
     world_.Step(seconds);
     Lookout::Current().Watch();
     ++frames_;
-    if (CurrentEnding() == GameOverAndCompleteHandler::Ending::Lost) {
+    if (LevelEnding() == GameOverAndCompleteHandler::Ending::Lost) {
         if (!std::exchange(lossCounted_, true)) ++losses_;
     } else {
         lossCounted_ = false;
     }
-    const bool retrying = CurrentEnding() == GameOverAndCompleteHandler::Ending::Lost;
+    const bool retrying = LevelEnding() == GameOverAndCompleteHandler::Ending::Lost;
     if (InPlay() && outcome() == Outcome::Open && !retrying) ++playFrames_;
 }
 
 Sortie::Outcome Sortie::outcome() const {
     using Ending = GameOverAndCompleteHandler::Ending;
-    const Ref<GameOverAndCompleteHandler> endings = GameOverAndCompleteHandler::Instance;
-    const Ending ending = endings ? endings->ending() : Ending::None;
+    const Ending ending = LevelEnding();
     if (ending == Ending::Lost && Lost()) return Outcome::Lost;
     if (ending == Ending::Won) return SelectedLevel() == orders_.level ? Outcome::Complete : Outcome::Stuck;
     return static_cast<float>(frames_) * kFrameTime > orders_.limit ? Outcome::Stuck : Outcome::Open;

@@ -157,8 +157,7 @@ bool PlayCampaign(const Request& request) {
         seeds.Watch();
         sortie.Step();
         ++framesSinceEnding;
-        const Ref<GameOverAndCompleteHandler> endings = GameOverAndCompleteHandler::Instance;
-        const Ending ending = endings ? endings->ending() : Ending::None;
+        const Ending ending = LevelEnding();
         if (ending != seen && ending != Ending::None) {
             framesSinceEnding = 0;
             losses = ending == Ending::Won ? 0 : losses + 1;

@@ -149,7 +149,6 @@ TEST_F(Objectives, TheLoaderRefusesWhatCouldNotBeFinished) {
          "5: [0, 61] is outside"},
         {"objective = [" + chain + reach + ",\n" + eggs + "]", "6: the chain ends the level"},
         {"objective = [" + eggs + ",\n" + eggs + "]", "5: a level can have only one \"eggs\""},
-        {"objective = [" + eggs + ",\n" + waves + "]", "5: the last wave ends the level"},
         {"objective = [" + waves + "]\nsquad = [{ soldiers = [{ at = [0, 0] }] }]", "5: a squad would hold"},
         {"objective = [{ kind = 'waves', TEXT }]", "4: \"waves\" is missing"},
         {"objective = [{ kind = 'tankers', TEXT }]", "4: there are no \"tankers\""},

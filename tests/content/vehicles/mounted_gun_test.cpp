@@ -8,6 +8,7 @@
 #include "game/level/objectives/objective_counters.h"
 #include "game/level/temp_game_manager.h"
 #include "game/player/player_health.h"
+#include "game/player/weapons/hit_targets.h"
 #include "game/soldiers/enemies_manager.h"
 #include "game/soldiers/enemy_ai.h"
 #include "game/vehicles/mounted_gun/gun_controls.h"
@@ -62,6 +63,30 @@ TEST_F(MountedGun, IsWonByThePilotWithTheGaugeAndTheCasingsKeptInBounds) {
     EXPECT_TRUE(PlayUntil(over, 90));
     EXPECT_EQ(Outcome(), Ending::Won);
     EXPECT_GT(mostCasings, 0);
+}
+
+TEST_F(MountedGun, WavesAndTankersTogetherEndTheLevelOnlyOnceBothAreDone) {
+    const auto slayTheWave = [] {
+        const std::vector<Ref<EnemyAI>> soldiers = EnemiesManager::GetInstance()->AllEnemies;
+        for (const Ref<EnemyAI>& soldier : soldiers) Slay(soldier->object());
+    };
+    const auto blowUpTheTanker = [] {
+        ASSERT_FALSE(BlowUpTanker(*FindFirst<ModelDestroy>()->object().FindChild("Tank"), false));
+    };
+    for (const bool wavesFirst : {true, false}) {
+        SCOPED_TRACE(wavesFirst);
+        BeginAtTheGun(
+            "objective = [{ kind = 'waves', text = 'play', waves = [{ from = [[0, 30]] }] },\n"
+            "{ kind = 'tankers', text = 'play', tankers = [[40, 40]] }]");
+        ASSERT_TRUE(PlayUntil([] { return !EnemiesManager::GetInstance()->AllEnemies.empty(); }, 5));
+        wavesFirst ? slayTheWave() : blowUpTheTanker();
+        Play(8);
+        EXPECT_EQ(Outcome(), Ending::None);
+        EXPECT_EQ(Ticks(), wavesFirst ? "10" : "01");
+        wavesFirst ? blowUpTheTanker() : slayTheWave();
+        EXPECT_TRUE(PlayUntil([] { return Outcome() == Ending::Won; }, 6));
+        EXPECT_EQ(Ticks(), "11");
+    }
 }
 
 TEST_F(MountedGun, OverheatsAfterItsCapacityAndCoolsWhenLeftAlone) {

@@ -10,22 +10,32 @@ namespace {
 
 using WaveMission = KillAllEnemies_EnemiesInstantiatingMission;
 
-class WaveTally final : public Component {
+/// Follows the waves, and ticks their line off once the last is dead. With other lines on the panel it keeps
+/// the mission from ending the level, and leaves that to the panel.
+class WaveTally final : public ObjectiveCounter {
 public:
     Ref<Label> readout;
     Ref<Object> line;
+    bool alone = true;
 
 private:
     void OnFrame() override {
-        const WaveMission& mission = *Get<WaveMission>();
+        WaveMission& mission = *Get<WaveMission>();
         if (mission.IsScheduled(&WaveMission::GameComplete)) {
-            ObjectiveLine::Tick(*line);
+            if (alone) {
+                ObjectiveLine::Tick(*line, 1);
+            } else {
+                mission.Cancel(&WaveMission::GameComplete);
+                CountOne();
+            }
             return SetEnabled(false);
         }
         // The index runs ahead once a wave has come in full, so it names the wave only at a newcomer.
         if (mission.EnemyObj) wave_ = mission.Index + 1;
         readout->SetText(Concat(wave_, " / ", mission.enemiesInstantiation.size()));
     }
+    Object& entry() const override { return *line; }
+    Ref<Label> text() const override { return nullptr; }
 
     int wave_ = 1;
 };
@@ -77,10 +87,12 @@ Label& TrackTanks(ObjectivePanel& panel, EnemyTankCount& counter) {
 }
 
 Label& TrackWaves(ObjectivePanel& panel, WaveMission& mission) {
-    const ObjectivePanel::Line line = panel.AddLine("", ObjectivePanel::TickPlace::First);
+    const ObjectivePanel::Line line = panel.AddLine("", ObjectivePanel::TickPlace::Second);
     auto& tally = mission.object().Add<WaveTally>();
     tally.line = line.entry;
     tally.readout = panel.AddReadout(Icon::Enemy);
+    tally.Counter = 1;
+    panel.Await(tally);
     return *line.text;
 }
 
@@ -98,6 +110,10 @@ void AwaitOtherLines(TankerCount& counter) {
     counter.object().AddChild(
         "OtherObjectives");  // One more, which no shot reaches, keeps the count above 0.
     counter.Get<TankerTally>()->alone = false;
+}
+
+void AwaitOtherLines(WaveMission& mission) {
+    mission.Get<WaveTally>()->alone = false;
 }
 
 void AwaitOtherLines(EnemyTankCount& counter) {

@@ -11,6 +11,8 @@ class TankerCount;
 
 /// Returns the line's text.
 Label& TrackWaves(ObjectivePanel& panel, KillAllEnemies_EnemiesInstantiatingMission& mission);
+/// By itself the last wave ends the level. After this, the level waits for every line of the panel.
+void AwaitOtherLines(KillAllEnemies_EnemiesInstantiatingMission& mission);
 
 /// Call it once the tankers are below the counter. Returns the line's text.
 Label& TrackTankers(ObjectivePanel& panel, TankerCount& counter);

@@ -27,10 +27,7 @@ void CheckOrder(const std::vector<Value>& objectives) {
 
 void CheckWaves(const Value& file) {
     const std::optional<Value> waves = FindEntry(file["objective"], "kind", "waves");
-    if (!waves) return;
-    if (file["objective"].Items().size() > 1)
-        waves->Fail("the last wave ends the level, so there can be no other objective");
-    if (file["squad"]) file["squad"].Fail("a squad would hold the waves up");
+    if (waves && file["squad"]) file["squad"].Fail("a squad would hold the waves up");
 }
 
 void CheckHeavyGuns(const Value& file) {

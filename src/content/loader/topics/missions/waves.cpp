@@ -40,6 +40,9 @@ void Waves(LevelBuild& level, const Value& entry) {
     if (!level.player.onFoot) mission.ifMachineGunner = level.player.root;
 
     level.Translate(TrackWaves(level.objectives, mission), entry["text"]);
+    level.Later([&level, &mission] {
+        if (level.objectives.ticks().size() > 1) AwaitOtherLines(mission);
+    });
     level.afterBriefing.emplace_back(owner);
     level.untilEnd.emplace_back(owner);
 }

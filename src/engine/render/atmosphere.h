@@ -24,6 +24,12 @@ struct Atmosphere {
         Color color = Color::Hex(0xCBD5D8);
         float start = 25;
         float end = 420;
+
+        /// The share of a surface `depth` metres ahead of the eye that it hides, 0 to 1; the surface shader
+        /// mixes in as much.
+        float HiddenAt(float depth) const;
+        /// Metres from its start to its end; never quite none.
+        float Span() const;
         bool operator==(const Fog&) const = default;
     };
     struct Sky {

@@ -74,10 +74,6 @@ TEST_F(ScreenSightTest, AManTooFarToStandTwelvePixelsTallIsNotMadeOut) {
 TEST_F(ScreenSightTest, FogThatHidesThreeFifthsOfAManHidesHim) {
     Atmosphere::Fog& fog = Atmosphere::Current().fog;
     fog = {.enabled = true, .start = 0, .end = 100};
-    // The surfaces mix in t (2 - t) of the fog, t running from its start to its end.
-    EXPECT_NEAR(ScreenSight::FogAt(25), 0.4375f, 1e-4f);
-    EXPECT_NEAR(ScreenSight::FogAt(-5), 0, 1e-6f);
-    EXPECT_NEAR(ScreenSight::FogAt(400), 1, 1e-6f);
     EXPECT_EQ(Judge(Man({0, 0, 25})), Verdict::Seen);
     EXPECT_EQ(Judge(Man({0, 0, 40})), Verdict::Fogged);
 

@@ -177,6 +177,21 @@ TEST_F(RendererTest, SunShadowsLampsAndFogChangeALitSurface) {
     EXPECT_TRUE(Shows(wall, kBlue));
 }
 
+TEST_F(RendererTest, FogHidesWhatItsCurveSays) {
+    Atmosphere::Fog& fog = Atmosphere::Current().fog;
+    fog = {.color = kBlack, .start = 2, .end = 42};
+    EXPECT_NEAR(fog.HiddenAt(12), 0.4375f, 1e-4f);
+    EXPECT_EQ(fog.HiddenAt(1), 0);
+    EXPECT_EQ(fog.HiddenAt(80), 1);
+    // The surfaces mix in as much of it as the curve says.
+    for (const float depth : {3.0f, 12.0f, 30.0f}) {
+        Model& square = AddSquare({0, 0, depth}, Unlit(kWhite));
+        EXPECT_NEAR(Seen({0, 0, depth}).g, 1 - fog.HiddenAt(depth), 0.02f) << depth << " m";
+        Destroy(square.object());
+        Step();
+    }
+}
+
 TEST_F(RendererTest, GpuCopiesFollowChangesAndGoWithTheirSource) {
     auto texture = std::make_shared<Texture>(Texture{{4, 4, kRed}});
     Model& model = AddSquare({0, 0, 5}, {.texture = texture, .lit = false});

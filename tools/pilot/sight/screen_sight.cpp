@@ -58,13 +58,6 @@ float PixelsTall(const Camera& camera, const Bounds& box) {
 
 }  // namespace
 
-float FogAt(float depth) {
-    const Atmosphere::Fog& fog = Atmosphere::Current().fog;
-    if (!fog.enabled) return 0;
-    const float ramp = Clamp((depth - fog.start) / std::max(fog.end - fog.start, 0.01f), 0, 1);
-    return ramp * (2 - ramp);
-}
-
 Verdict Judge(const Object& thing, const Camera& camera) {
     const Bounds box = DrawnBounds(thing);
     if (box.empty()) return Verdict::OffScreen;
@@ -84,7 +77,8 @@ Verdict Judge(const Object& thing, const Camera& camera) {
     if (!inPicture) return Verdict::OffScreen;
     if (!inSight) return Verdict::Hidden;
     if (PixelsTall(camera, box) < kSmallestPixels) return Verdict::TooSmall;
-    if (FogAt(Dot(middle - eye, camera.object().forward())) >= kMostFog) return Verdict::Fogged;
+    if (Atmosphere::Current().fog.HiddenAt(Dot(middle - eye, camera.object().forward())) >= kMostFog)
+        return Verdict::Fogged;
     return Verdict::Seen;
 }
 

@@ -15,10 +15,6 @@ Verdict Judge(const Object& thing, const Camera& camera);
 /// Through the main camera; nothing is seen without one.
 bool Sees(const Object& thing);
 
-/// How much of a point at this depth in front of the camera the scene's fog hides, 0 to 1, as the surfaces
-/// are drawn.
-float FogAt(float depth);
-
 }  // namespace ScreenSight
 
 }  // namespace bw

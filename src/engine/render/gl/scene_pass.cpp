@@ -37,7 +37,7 @@ SceneUniforms DescribeScene(const View& view, const Stage& stage, const std::opt
         .groundLight = Rgba(atmosphere.ambient.ground),
     };
     if (const Atmosphere::Fog& fog = atmosphere.fog; fog.enabled) {
-        scene.fogRamp = Vec4{view.rotation * kForward, -fog.start} / std::max(fog.end - fog.start, 0.01f);
+        scene.fogRamp = Vec4{view.rotation * kForward, -fog.start} / fog.Span();
     }
     for (int i = 0; i < lightCount; ++i) {
         scene.lightPlaces[i] = {lights[i]->object().position() - view.eye, 1 / lights[i]->range};

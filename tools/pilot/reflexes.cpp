@@ -29,7 +29,7 @@ float Reflexes::FastestTurn(float skill) const {
 Vec3 Reflexes::Settle(const Object& mark, Vec3 point, Vec3 eye) {
     if (!person_) return point;
     const float now = Clock::Now();
-    if (mark_.get() != &mark || now < markSeenAt_) {
+    if (mark_.get() != &mark) {
         mark_ = mark;
         velocity_ = Vec3{0};
         missDrawnAt_ = -kInfinity;
@@ -38,7 +38,7 @@ Vec3 Reflexes::Settle(const Object& mark, Vec3 point, Vec3 eye) {
     }
     markWas_ = mark.position();
     markSeenAt_ = now;
-    if (now - missDrawnAt_ >= kAimSettleSeconds || now < missDrawnAt_) {
+    if (now - missDrawnAt_ >= kAimSettleSeconds) {
         missDrawnAt_ = now;
         const float angle = rng_.Float(0, 360);
         // At least the least error, now and then up to half as much again.
@@ -53,10 +53,18 @@ Vec3 Reflexes::Settle(const Object& mark, Vec3 point, Vec3 eye) {
     return trailed + (across * miss_.x + up * miss_.y) * reach;
 }
 
+void Reflexes::Forget() {
+    mark_ = nullptr;
+    velocity_ = Vec3{0};
+    missDrawnAt_ = -kInfinity;
+    burstSince_ = -kInfinity;
+    burstEndedAt_ = -kInfinity;
+    firing_ = false;
+}
+
 bool Reflexes::MayFire(bool wants) {
     if (!person_) return wants;
     const float now = Clock::Now();
-    if (now < burstEndedAt_) burstEndedAt_ = -kInfinity;  // A new scene, with a clock of its own.
     if (firing_ && (!wants || now - burstSince_ > kLongestBurst)) {
         firing_ = false;
         burstEndedAt_ = now;

@@ -20,6 +20,8 @@ public:
     Vec3 Settle(const Object& mark, Vec3 point, Vec3 eye);
     /// Whether the finger that `wants` to stay on the trigger may, in this frame.
     bool MayFire(bool wants);
+    /// Lets go of the mark and the trigger, as a level begins; its scene has a clock of its own.
+    void Forget();
 
 private:
     bool person_ = false;

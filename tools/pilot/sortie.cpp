@@ -91,6 +91,12 @@ void Sortie::Act() {
 
 void Sortie::Play(float seconds) {
     world_.Step(seconds);
+    if (TempGameManager::Instance && TempGameManager::Instance.get() != level_.get()) {
+        // A level begins, or begins again after Retry: what the eyes and hands knew belongs to the last.
+        level_ = TempGameManager::Instance;
+        Lookout::Current().Forget();
+        Reflexes::Current().Forget();
+    }
     Lookout::Current().Watch();
     ++frames_;
     if (LevelEnding() == GameOverAndCompleteHandler::Ending::Lost) {

@@ -12,6 +12,8 @@
 
 namespace bw {
 
+class TempGameManager;
+
 /// A run of the whole game by the pilot: from the first scene, through the menus, to the end of one level.
 /// The profile is kept in memory, unless the orders name a folder for it, and starts with the earlier levels
 /// completed.
@@ -65,6 +67,7 @@ private:
     HitTally hits_;
     int losses_ = 0;
     bool lossCounted_ = false;
+    Ref<TempGameManager> level_;  ///< The level scene in play, to tell when another begins.
     World world_;
     Pilot pilot_;
     bool playsOn_ = false;  ///< Its pilot goes on when the level has ended.

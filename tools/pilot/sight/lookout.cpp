@@ -58,7 +58,6 @@ void Lookout::ListThreats() {
 
 void Lookout::Watch() {
     const float now = Clock::Now();
-    if (now < listedAt_) Forget();  // A new scene, with a clock of its own.
     if (now - listedAt_ >= kListEvery) ListThreats();
     for (Sighting& each : sightings_) {
         const bool seen = each.thing && each.thing->activeInScene() && ScreenSight::Sees(*each.thing);

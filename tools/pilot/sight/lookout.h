@@ -15,7 +15,7 @@ public:
 
     /// Looks through the main camera at every threat. Call it after each frame.
     void Watch();
-    /// Forgets everything, as a new level begins.
+    /// Forgets everything, as a level begins; its scene has a clock of its own.
     void Forget();
     /// Watches this thing too, from the next look on, though it is no threat.
     void Track(const Object& thing);

@@ -96,11 +96,14 @@ std::optional<Vec3> NextPoint() {
     return known ? std::optional(point->position()) : std::nullopt;
 }
 
-/// The objective marker over the picture, where it points.
-std::optional<Vec3> GuideMarker() {
+/// The objective marker over the picture, where it points: the guide's, or that of the chain's step.
+std::optional<Vec3> ObjectiveMarker() {
     for (const Ref<RadarItem>& marker : FindAll<RadarItem>()) {
         if (marker->enabled() && marker->object().name() == "Guide") return marker->object().position();
     }
+    const Ref<PointsCollection> chain = FindFirst<PointsCollection>();
+    const Ref<Object> point = chain ? chain->current() : nullptr;
+    if (point && point->activeInScene() && Perception::Current().Knows(*point)) return point->position();
     return std::nullopt;
 }
 
@@ -122,7 +125,7 @@ std::optional<Vec3> Errands::Choose(const std::vector<Target>& targets, bool res
         if (wanted && (!nearest || remoteness(target) < remoteness(*nearest))) nearest = &target;
     }
     if (nearest) return PlaceToShoot(*nearest);
-    return Perception::Current().PlaysAsAPerson() ? GuideMarker() : std::nullopt;
+    return Perception::Current().PlaysAsAPerson() ? ObjectiveMarker() : std::nullopt;
 }
 
 Vec3 Errands::PlaceToShoot(const Target& target) {

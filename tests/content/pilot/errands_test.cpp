@@ -1,0 +1,36 @@
+#include "pilot/on_foot/errands.h"
+
+#include "engine/core/strings.h"
+#include "pilot/perception.h"
+#include "pilot/sight/lookout.h"
+#include "support/level_test.h"
+
+namespace bw {
+namespace {
+
+class ErrandsTest : public LevelTest {
+protected:
+    ErrandsTest() {
+        Perception::Adopt(NewcomersPerception());
+        Lookout::Current().Forget();
+    }
+    ~ErrandsTest() override { Perception::Adopt(nullptr); }
+};
+
+TEST_F(ErrandsTest, TheNewcomerHeadsWhereTheMarkerOfAStepHeCannotSeePoints) {
+    // A tanker behind a wall, off to his left: only its marker at the edge of the view tells where it is.
+    Enter(3, Concat(kField,
+                    "cover = [{ kind = \"high-wall\", at = [0, -16], face = \"south\", length = 12 }]\n"
+                    "[[objective]]\nkind = \"chain\"\n"
+                    "steps = [{ kind = \"tanker\", at = [0, -6], face = \"east\", text = "
+                    "\"objectivecoaltanker\" }]\n"));
+    for (int frame = 0; frame < 30; ++frame) Step();
+
+    Errands errands;
+    const std::optional<Vec3> place = errands.Choose({}, false);
+    ASSERT_TRUE(place);
+    EXPECT_LT(Distance(Flat(*place), Flat(kOrigin + Vec3{0, 0, -6})), 1);
+}
+
+}  // namespace
+}  // namespace bw

@@ -59,10 +59,13 @@ TEST_F(ScreenSightTest, SeesAManInTheOpenButNotBehindAWallOrBehindTheCamera) {
     Object& hidden = Man({0, 0, 30});
     Wall({0, 0, 25}, {6, 3, 0.5f});
     EXPECT_EQ(Judge(hidden), Verdict::Hidden);
-    // Whose head shows over a wall is seen.
+    // Whose head shows over a wall is seen, and so is one whose shoulders show either side of a post.
     Object& tall = Man({8, 0, 30});
     Wall({8, 0, 25}, {6, 1.2f, 0.5f});
     EXPECT_EQ(Judge(tall), Verdict::Seen);
+    Object& flanked = Man({-8, 0, 20});
+    Wall({-6, 0, 15}, {0.2f, 3, 0.2f});
+    EXPECT_EQ(Judge(flanked), Verdict::Seen);
 }
 
 TEST_F(ScreenSightTest, AManTooFarToStandTwelvePixelsTallIsNotMadeOut) {

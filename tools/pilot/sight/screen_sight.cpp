@@ -64,9 +64,12 @@ Verdict Judge(const Object& thing, const Camera& camera) {
     const Vec3 eye = camera.object().position();
     const Vec3 middle = box.center();
     const Vec3 rise = kUp * (box.size().y * 0.35f);
+    // A shoulder that shows beside a post or a stack of crates gives him away too.
+    const Vec3 aside = Normalized(Cross(kUp, Flat(middle - eye) + kForward * 1e-4f)) *
+                       (std::max(box.size().x, box.size().z) * 0.3f);
 
     bool inPicture = false, inSight = false;
-    for (const Vec3& point : {middle, middle + rise, middle - rise}) {
+    for (const Vec3& point : {middle, middle + rise, middle - rise, middle + aside, middle - aside}) {
         if (!InPicture(camera, point)) continue;
         inPicture = true;
         if (InLineOfSight(eye, point, thing)) {

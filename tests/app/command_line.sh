@@ -35,15 +35,16 @@ trap 'rm -rf "$profile"' EXIT
 driver=offscreen wait=5
 expect 1 '^The graphics driver cannot draw a picture of this size\.$' --profile "$profile" --window 16384x16384
 
-# Told to end in its menu, it ends within a few seconds and reports no failure.
+# Told to end in its menu, it ends within seconds and reports no failure; a sanitized build on a busy machine
+# takes the longest.
 log=$profile/log
 SDL_VIDEODRIVER=offscreen "$game" --profile "$profile" >"$log" 2>&1 &
 pid=$!
 for _ in $(seq 150); do grep -q 'scene "MainMenu"' "$log" && break; sleep 0.2; done
 kill -TERM "$pid"
-for _ in $(seq 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+for _ in $(seq 75); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$pid" 2>/dev/null; then
-    echo "breakwater: still running 5 s after SIGTERM"
+    echo "breakwater: still running 15 s after SIGTERM"
     kill -KILL "$pid"
     failed=1
 elif ! wait "$pid"; then

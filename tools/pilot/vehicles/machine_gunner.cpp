@@ -7,6 +7,7 @@
 #include "game/common/layers.h"
 #include "game/level/objectives/model_destroy.h"
 #include "game/player/camera/vantry/controllers/basic_camera_controller.h"
+#include "game/player/hud/pain_direction_indicator.h"
 #include "game/player/weapons/enemy_kill_bookkeeping.h"
 #include "game/soldiers/enemies_manager.h"
 #include "game/soldiers/enemy_ai.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr float kFastestSwing = 200;  ///< Degrees a second, as a thumb drags.
 constexpr float kGain = 0.5f;
 constexpr float kOnTarget = 1.5f;  ///< Degrees.
+constexpr float kFarAhead = 60;
 constexpr float kTooHot = 0.12f;
 constexpr float kCoolEnough = 0.7f;
 /// Seconds between searches of the scene for the emplacements' gunners.
@@ -89,6 +91,15 @@ float AimAt(Hands& hands, Vec3 point) {
     return Length(miss);
 }
 
+/// Which way the pain arrow says the last blow came from, level, while it shows; only for a person.
+std::optional<Vec3> PainBearing() {
+    const Ref<PainDirectionIndicator> pain = PainDirectionIndicator::Instance;
+    if (!Perception::Current().PlaysAsAPerson() || !pain || !pain->arrow || !pain->arrow->activeInScene() ||
+        !pain->Target)
+        return std::nullopt;
+    return Normalized(Flat(pain->Target->position() - Pivot()));
+}
+
 }  // namespace
 
 bool MachineGunner::Play(Hands& hands) {
@@ -102,7 +113,11 @@ bool MachineGunner::Play(Hands& hands) {
     }
     const std::optional<Mark> mark = ChooseMark(gunners_);
     Reflexes& reflexes = Reflexes::Current();
-    if (!mark) return reflexes.MayFire(false), true;
+    if (!mark) {
+        // With nobody in view, a person swings the gun the way the pain arrow points.
+        if (const std::optional<Vec3> bearing = PainBearing()) AimAt(hands, Pivot() + *bearing * kFarAhead);
+        return reflexes.MayFire(false), true;
+    }
     const float miss = AimAt(hands, reflexes.Settle(*mark->object, mark->point, Pivot()));
     if (reflexes.MayFire(miss < kOnTarget && !cooling_)) hands.Hold("Fire");
     return true;

@@ -2,6 +2,7 @@
 
 #include "engine/addons/minimap/map.h"
 #include "engine/addons/minimap/radar.h"
+#include "game/player/hud/pain_direction_indicator.h"
 #include "pilot/newcomer/limits.h"
 #include "pilot/sight/lookout.h"
 
@@ -60,6 +61,15 @@ void Perception::Adopt(std::unique_ptr<Perception> perception) {
 
 std::unique_ptr<Perception> NewcomersPerception() {
     return std::make_unique<ScreenLimited>();
+}
+
+std::optional<Vec3> PainBearing(Vec3 from) {
+    const Ref<PainDirectionIndicator> pain = PainDirectionIndicator::Instance;
+    if (!Perception::Current().PlaysAsAPerson() || !pain || !pain->arrow || !pain->arrow->activeInScene() ||
+        !pain->Target)
+        return std::nullopt;
+    // The arrow shows which way the shot came from, and no more.
+    return Normalized(Flat(pain->Target->position() - from));
 }
 
 }  // namespace bw

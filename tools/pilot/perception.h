@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/object.h"
 
@@ -26,5 +27,9 @@ public:
 
 /// Knows only what the screen shows, and what its markers, map and pain arrow tell.
 std::unique_ptr<Perception> NewcomersPerception();
+
+/// Which way, level, the pain arrow says the last blow came from, seen from `from`, while it shows. Only one
+/// who plays as a person asks it; the expert knows where his foes are.
+std::optional<Vec3> PainBearing(Vec3 from);
 
 }  // namespace bw

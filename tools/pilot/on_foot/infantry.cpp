@@ -3,7 +3,6 @@
 #include "engine/scene/clock.h"
 #include "engine/ui/image.h"
 #include "game/player/hud/button_controller.h"
-#include "game/player/hud/pain_direction_indicator.h"
 #include "game/player/input_handler.h"
 #include "game/player/movement/cover_position_player.h"
 #include "game/player/movement/player_control.h"
@@ -87,7 +86,7 @@ bool Infantry::Play(Hands& hands) {
     } else if (const std::optional<Vec3> cover = CoverWhenHit()) {
         Reflexes::Current().MayFire(false);
         Travel(hands, *cover);
-    } else if (const std::optional<Vec3> bearing = PainBearing()) {
+    } else if (const std::optional<Vec3> bearing = PainBearing(OnFoot::Position())) {
         Reflexes::Current().MayFire(false);
         OnFoot::AimAt(hands, OnFoot::LineOfFire().origin + *bearing * kFarAhead);
     } else {
@@ -112,15 +111,6 @@ void Infantry::Survey() {
     std::vector<Target> known = Targets();
     std::erase_if(known, [](const Target& target) { return !Perception::Current().Knows(*target.object); });
     errand_ = errands_.Choose(known, Since(engagedAt_) > kRestlessAfter);
-}
-
-std::optional<Vec3> Infantry::PainBearing() const {
-    const Ref<PainDirectionIndicator> pain = PainDirectionIndicator::Instance;
-    if (!Perception::Current().PlaysAsAPerson() || !pain || !pain->arrow || !pain->arrow->activeInScene() ||
-        !pain->Target)
-        return std::nullopt;
-    // The arrow shows which way the shot came from, and no more.
-    return Normalized(Flat(pain->Target->position() - OnFoot::Position()));
 }
 
 std::optional<Vec3> Infantry::CoverWhenHit() {

@@ -27,7 +27,6 @@ private:
     /// For a person under fire, the cover within reach that he runs to.
     std::optional<Vec3> CoverWhenHit();
     /// For a person, the way that the pain arrow points while it shows.
-    std::optional<Vec3> PainBearing() const;
     void Shoot(Hands& hands, const Mark& mark);
     void Travel(Hands& hands, Vec3 goal);
     /// True while he is still running from it.

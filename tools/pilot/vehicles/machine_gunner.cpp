@@ -7,7 +7,6 @@
 #include "game/common/layers.h"
 #include "game/level/objectives/model_destroy.h"
 #include "game/player/camera/vantry/controllers/basic_camera_controller.h"
-#include "game/player/hud/pain_direction_indicator.h"
 #include "game/player/weapons/enemy_kill_bookkeeping.h"
 #include "game/soldiers/enemies_manager.h"
 #include "game/soldiers/enemy_ai.h"
@@ -91,15 +90,6 @@ float AimAt(Hands& hands, Vec3 point) {
     return Length(miss);
 }
 
-/// Which way the pain arrow says the last blow came from, level, while it shows; only for a person.
-std::optional<Vec3> PainBearing() {
-    const Ref<PainDirectionIndicator> pain = PainDirectionIndicator::Instance;
-    if (!Perception::Current().PlaysAsAPerson() || !pain || !pain->arrow || !pain->arrow->activeInScene() ||
-        !pain->Target)
-        return std::nullopt;
-    return Normalized(Flat(pain->Target->position() - Pivot()));
-}
-
 }  // namespace
 
 bool MachineGunner::Play(Hands& hands) {
@@ -115,7 +105,8 @@ bool MachineGunner::Play(Hands& hands) {
     Reflexes& reflexes = Reflexes::Current();
     if (!mark) {
         // With nobody in view, a person swings the gun the way the pain arrow points.
-        if (const std::optional<Vec3> bearing = PainBearing()) AimAt(hands, Pivot() + *bearing * kFarAhead);
+        if (const std::optional<Vec3> bearing = PainBearing(Pivot()))
+            AimAt(hands, Pivot() + *bearing * kFarAhead);
         return reflexes.MayFire(false), true;
     }
     const float miss = AimAt(hands, reflexes.Settle(*mark->object, mark->point, Pivot()));

@@ -88,9 +88,14 @@ std::optional<Vec3> NeededWeapon(const std::vector<Target>& targets) {
     return std::nullopt;
 }
 
-std::optional<Vec3> NextPoint() {
+/// The point of the chain's step under way, if there is a chain.
+Ref<Object> CurrentStep() {
     const Ref<PointsCollection> chain = FindFirst<PointsCollection>();
-    const Ref<Object> point = chain ? chain->current() : nullptr;
+    return chain ? chain->current() : nullptr;
+}
+
+std::optional<Vec3> NextPoint() {
+    const Ref<Object> point = CurrentStep();
     const bool known =
         point && point->activeInScene() && point->Get<Collider>() && Perception::Current().Knows(*point);
     return known ? std::optional(point->position()) : std::nullopt;
@@ -101,8 +106,7 @@ std::optional<Vec3> ObjectiveMarker() {
     for (const Ref<RadarItem>& marker : FindAll<RadarItem>()) {
         if (marker->enabled() && marker->object().name() == "Guide") return marker->object().position();
     }
-    const Ref<PointsCollection> chain = FindFirst<PointsCollection>();
-    const Ref<Object> point = chain ? chain->current() : nullptr;
+    const Ref<Object> point = CurrentStep();
     if (point && point->activeInScene() && Perception::Current().Knows(*point)) return point->position();
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/graph.h"
 #include "engine/scene/clock.h"
+#include "game/common/layers.h"
 #include "game/level/objectives/model_destroy.h"
 #include "game/soldiers/character_stats.h"
 #include "game/soldiers/enemy_ai.h"
@@ -84,8 +85,12 @@ bool FightNear(Vec3 place, float reach) {
         const Ref<CharacterStats> record = soldier->Get<CharacterStats>();
         if (record && record->health > 0 && near(soldier->object())) return true;
     }
+    // A tanker of a chain's step is marked as one; a counted tanker is known by its tank.
     return std::ranges::any_of(FindAll<ModelDestroy>(), [&](const Ref<ModelDestroy>& target) {
-        return target->Tanker && near(target->object());
+        const Object& model = target->object();
+        if (!model.activeInScene() || !near(model)) return false;
+        const Ref<Object> tank = model.FindChild("Tank");
+        return target->Tanker || (tank && tank->layer() == Layer::TankerPart);
     });
 }
 

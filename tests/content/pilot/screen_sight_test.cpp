@@ -68,6 +68,24 @@ TEST_F(ScreenSightTest, SeesAManInTheOpenButNotBehindAWallOrBehindTheCamera) {
     EXPECT_EQ(Judge(flanked), Verdict::Seen);
 }
 
+TEST_F(ScreenSightTest, APartThatIsOnlyASolidInADrawnWholeIsSeenWhereItsSolidShows) {
+    // As a fuel tanker's tank: the lorry's mesh draws it, the part itself has a box to be shot.
+    auto tankOf = [](Vec3 at) -> Object& {
+        MeshBuilder body;
+        body.Box({0, 1.2f, 0}, {2.4f, 2.4f, 6.4f});
+        Object& lorry = Object::Make("Lorry");
+        lorry.Add<Model>(body.Finish());
+        lorry.SetPosition(at);
+        Object& tank = lorry.AddChild("Tank", {0, 1.6f, -0.8f});
+        tank.Add<BoxShape>(Vec3{2.2f, 1.6f, 4});
+        return tank;
+    };
+    EXPECT_EQ(Judge(tankOf({0, 0, 18})), Verdict::Seen);
+    Object& hidden = tankOf({10, 0, 40});
+    Wall({10, 0, 34}, {8, 4, 0.5f});
+    EXPECT_EQ(Judge(hidden), Verdict::Hidden);
+}
+
 TEST_F(ScreenSightTest, AManTooFarToStandTwelvePixelsTallIsNotMadeOut) {
     // Under a vertical view of 60 degrees, 1.8 m stands 12 pixels tall at about 94 m.
     EXPECT_EQ(Judge(Man({0, 0, 85})), Verdict::Seen);

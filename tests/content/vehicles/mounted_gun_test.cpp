@@ -170,28 +170,31 @@ TEST_F(MountedGun, TheEndCameraSeesTheGunnerWhereHeFellBehindHisSandbags) {
 }
 
 TEST_F(MountedGun, TheLorryHaltsAtAStopForItsWaitOrUntilTheFightThereIsOver) {
-    // A soldier and a tanker by the stop, 20 m along; another tanker far off, which holds nobody up.
+    // A soldier and a counted tanker by the stop, 20 m along; another tanker far off, which holds nobody up.
+    // Either of the two near ones holds the lorry there.
     const std::string kRoute =
         "area = [[-60, -60], [60, 60]]\nplayer = { kind = 'gunner', at = [0, -50], route = [{ at = [0, -30], "
         "wait = 12 }, [0, 10]] }\n"
         "squad = [{ soldiers = [{ at = [12, -22], face = 'east' }] }]\n"
         "objective = [{ kind = 'tankers', text = 'play', tankers = [[-14, -26], [40, 50]] }]";
-    for (const bool cleared : {false, true}) {
+    enum class Cleared { Nothing, TheSoldier, Both };
+    for (const Cleared cleared : {Cleared::Nothing, Cleared::TheSoldier, Cleared::Both}) {
+        SCOPED_TRACE(static_cast<int>(cleared));
         Enter(kLevel, kRoute);
         const Ref<Object> gun = TurretFiring::Instance->object();
         Play(6);  // 20 m at 5 m a second, and 2 s of the wait.
         const Vec3 halted = gun->position();
         EXPECT_NEAR(halted.z, kOrigin.z - 30 + kLorryBed.z, 1.5f);
-        if (cleared) {
-            Slay(FindFirst<EnemyAI>()->object());
+        if (cleared != Cleared::Nothing) Slay(FindFirst<EnemyAI>()->object());
+        if (cleared == Cleared::Both) {
             for (const Ref<ModelDestroy>& tanker : FindAll<ModelDestroy>()) {
                 if (Distance(tanker->object().position(), halted) < 30) tanker->DestroyModel();
             }
         }
         Play(3);
-        EXPECT_EQ(Near(gun->position(), halted, 0.05f), !cleared) << cleared;
+        EXPECT_EQ(Near(gun->position(), halted, 0.05f), cleared != Cleared::Both);
         Play(8);  // The wait is over in any case.
-        EXPECT_GT(gun->position().z, halted.z + 5) << cleared;
+        EXPECT_GT(gun->position().z, halted.z + 5);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "pilot/sight/screen_sight.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/drawable.h"
@@ -20,10 +21,17 @@ constexpr float kOwnReach = 1;
 /// A hit this close before the point is the thing's own surface.
 constexpr float kSurface = 0.4f;
 
+/// Where the thing is drawn. A part that is only a solid inside a drawn whole, such as a fuel tanker's tank,
+/// shows where its solid is.
 Bounds DrawnBounds(const Object& thing) {
     Bounds box;
     for (const Ref<Drawable>& drawn : thing.GetAllInTree<Drawable>()) {
         if (drawn->enabled() && drawn->kind() != Drawable::Kind::Particles) box.Add(drawn->bounds());
+    }
+    if (box.empty() && thing.activeInScene()) {
+        for (const Ref<Collider>& solid : thing.GetAllInTree<Collider>()) {
+            if (solid->enabled()) box.Add(solid->bounds());
+        }
     }
     return box;
 }

@@ -12,6 +12,7 @@
 #include "game/soldiers/enemy_ai.h"
 #include "game/vehicles/mounted_gun/gun_controls.h"
 #include "game/vehicles/mounted_gun/turret_firing.h"
+#include "game/vehicles/mounted_gun/turret_rotation.h"
 #include "pilot/on_foot/fixtures.h"
 #include "pilot/perception.h"
 #include "pilot/reflexes.h"
@@ -41,28 +42,32 @@ bool Hits(Vec3 from, Vec3 point, const Object& soldier) {
 }
 
 struct Mark {
-    const Object* object;
+    const Object* object;  ///< What a shot must strike.
     Vec3 point;
+    const Object* shown;  ///< What the picture and the map show of it.
 };
 
 /// The soldiers, the gunners and the fuel tankers' tanks that are still there.
 std::vector<Mark> Marks(const std::vector<Target>& gunners) {
     std::vector<Mark> marks;
     for (const Target& gunner : gunners) {
-        if (!IsGone(gunner)) marks.push_back({gunner.object.get(), gunner.points.front()});
+        if (!IsGone(gunner))
+            marks.push_back({gunner.object.get(), gunner.points.front(), gunner.object.get()});
     }
     if (EnemiesManager::instance) {
         for (const Ref<EnemyAI>& brain : EnemiesManager::instance->AllEnemies) {
             if (!brain || !brain->object().activeInScene()) continue;
             if (!EnemyKillBookkeeping::LivingSoldier(brain->object())) continue;
-            marks.push_back(
-                {&brain->object(), brain->object().Get<Collider>()->bounds().center() + kUp * 0.25f});
+            marks.push_back({&brain->object(),
+                             brain->object().Get<Collider>()->bounds().center() + kUp * 0.25f,
+                             &brain->object()});
         }
     }
     for (const Ref<ModelDestroy>& model : FindAll<ModelDestroy>()) {
         const Ref<Object> tank =
             model->object().activeInScene() ? model->object().FindChild("Tank") : nullptr;
-        if (tank && tank->layer() == Layer::TankerPart) marks.push_back({tank.get(), tank->position()});
+        if (tank && tank->layer() == Layer::TankerPart)
+            marks.push_back({tank.get(), tank->position(), &model->object()});
     }
     return marks;
 }
@@ -73,8 +78,26 @@ std::optional<Mark> ChooseMark(const std::vector<Target>& gunners) {
     std::optional<Mark> best;
     for (const Mark& mark : Marks(gunners)) {
         if (best && Distance(mark.point, pivot) >= Distance(best->point, pivot)) continue;
-        if (Hits(pivot, mark.point, *mark.object) && Perception::Current().MayEngage(*mark.object))
+        if (Hits(pivot, mark.point, *mark.object) && Perception::Current().MayEngage(*mark.shown))
             best = mark;
+    }
+    return best;
+}
+
+/// The nearest mark that the map or a marker shows within the gun's reach, for when nothing is in view.
+std::optional<Vec3> NearestShown(const std::vector<Target>& gunners) {
+    const Object& gun = TurretFiring::Instance->object();
+    const Ref<TurretRotation> mount = gun.Get<TurretRotation>();
+    const Vec3 pivot = Pivot();
+    std::optional<Vec3> best;
+    for (const Mark& mark : Marks(gunners)) {
+        const Vec3 way = Flat(mark.point - pivot);
+        const float side = AngleAbout(Flat(gun.forward()), way, kUp);
+        if (mount && mount->limitTraverse &&
+            std::abs(side) > std::max(mount->leftTraverse, mount->rightTraverse))
+            continue;
+        if (best && Distance(mark.point, pivot) >= Distance(*best, pivot)) continue;
+        if (Perception::Current().Knows(*mark.shown)) best = mark.point;
     }
     return best;
 }
@@ -104,9 +127,13 @@ bool MachineGunner::Play(Hands& hands) {
     const std::optional<Mark> mark = ChooseMark(gunners_);
     Reflexes& reflexes = Reflexes::Current();
     if (!mark) {
-        // With nobody in view, a person swings the gun the way the pain arrow points.
-        if (const std::optional<Vec3> bearing = PainBearing(Pivot()))
+        // With nobody in view, a person swings the gun the way the pain arrow points, or else toward the
+        // nearest thing that the map or a marker shows.
+        if (const std::optional<Vec3> bearing = PainBearing(Pivot())) {
             AimAt(hands, Pivot() + *bearing * kFarAhead);
+        } else if (const std::optional<Vec3> shown = NearestShown(gunners_)) {
+            AimAt(hands, *shown);
+        }
         return reflexes.MayFire(false), true;
     }
     const float miss = AimAt(hands, reflexes.Settle(*mark->object, mark->point, Pivot()));

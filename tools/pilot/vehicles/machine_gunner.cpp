@@ -128,10 +128,11 @@ bool MachineGunner::Play(Hands& hands) {
     Reflexes& reflexes = Reflexes::Current();
     if (!mark) {
         // With nobody in view, a person swings the gun the way the pain arrow points, or else toward the
-        // nearest thing that the map or a marker shows.
+        // nearest thing that the map or a marker shows. The expert waits for what he knows to come out.
         if (const std::optional<Vec3> bearing = PainBearing(Pivot())) {
             AimAt(hands, Pivot() + *bearing * kFarAhead);
-        } else if (const std::optional<Vec3> shown = NearestShown(gunners_)) {
+        } else if (const std::optional<Vec3> shown =
+                       Perception::Current().PlaysAsAPerson() ? NearestShown(gunners_) : std::nullopt) {
             AimAt(hands, *shown);
         }
         return reflexes.MayFire(false), true;

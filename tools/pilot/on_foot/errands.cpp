@@ -26,6 +26,9 @@ constexpr float kSameVantage = 3;
 constexpr int kPlacesInRing = 24;
 constexpr float kRingReach = 3;
 constexpr std::array kVantageRings{5.0f, 10.0f, 16.0f, 24.0f, 34.0f, 50.0f};
+/// A person without a scope goes no farther off a gun's crew than the nearer rings: from the last he cannot
+/// make them out well enough to hit.
+constexpr size_t kRingsForACrew = 5;
 constexpr std::array kShelterRings{11.0f, 16.0f};
 
 float DistanceTo(Vec3 place) {
@@ -144,7 +147,11 @@ Vec3 Errands::PlaceToShoot(const Target& target) {
     if (vantage_ && DistanceTo(*vantage_) < kArrived)
         tried_.push_back(*std::exchange(vantage_, std::nullopt));
     if (!vantage_) {
-        vantage_ = Nearest(Around(position, kVantageRings), [&](Vec3 place) {
+        const bool nearer = target.kind == Target::Kind::Gunner && Perception::Current().PlaysAsAPerson() &&
+                            !Arsenal::Carries(Arsenal::Use::Scope);
+        const std::span<const float> rings =
+            nearer ? std::span<const float>(kVantageRings).first(kRingsForACrew) : kVantageRings;
+        vantage_ = Nearest(Around(position, rings), [&](Vec3 place) {
             const auto same = [&](Vec3 other) { return Distance(place, other) < kSameVantage; };
             return std::ranges::none_of(tried_, same) && VisiblePoint(target, place + kUp * kEyeHeight);
         });

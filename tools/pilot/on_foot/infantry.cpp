@@ -58,7 +58,9 @@ float RangeFor(const Target& target) {
     const Use use = UseFor(target);
     if (!Arsenal::Carries(use)) return 0;
     if (use == Use::Scope) return kScopeRange;
-    return target.required && target.kind != Kind::Soldier ? kRequiredRange : kEngageRange;
+    // A person takes on a gun's crew, men behind sandbags, from as near as he would a soldier.
+    const bool crew = target.kind == Kind::Gunner && Perception::Current().PlaysAsAPerson();
+    return target.required && target.kind != Kind::Soldier && !crew ? kRequiredRange : kEngageRange;
 }
 
 Ref<Object> PlantedBomb() {

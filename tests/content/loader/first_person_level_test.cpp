@@ -10,6 +10,7 @@
 #include "game/fpskit/npcs/wave_manager.h"
 #include "game/fpskit/npcs/waypoint_group.h"
 #include "game/fpskit/rig/camera_control.h"
+#include "game/fpskit/rig/fades.h"
 #include "game/fpskit/rig/fps_player.h"
 #include "game/fpskit/world/carriers.h"
 #include "game/fpskit/world/climbing.h"
@@ -91,6 +92,33 @@ TEST_F(FirstPersonLevel, TheBriefingHidesTheRigsControlsAndHisDeathBeginsTheLeve
     EXPECT_EQ(GameOverAndCompleteHandler::Instance->ending(), GameOverAndCompleteHandler::Ending::None)
         << "no game over";
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(FirstPersonLevel, ALevelOnceWonStaysWonThoughTheRigFallsJustBeforeOrAfter) {
+    using Ending = GameOverAndCompleteHandler::Ending;
+    for (const bool fallsFirst : {true, false}) {
+        SCOPED_TRACE(fallsFirst);
+        Enter(21, Concat(kRigField, R"(
+            [[objective]]
+            kind = "chain"
+            steps = [{ kind = "reach", at = [0, 20], text = "objectivegate" }])"));
+        Play(3);  // The level's own fade from black is over.
+        const Ref<FPSPlayer> rig = FPSPlayer::Instance;
+        GameOverAndCompleteHandler& handler = *GameOverAndCompleteHandler::Instance;
+        // The level's end comes a moment after its last step: a shot may fell him in between, or just after.
+        if (fallsFirst) rig->ApplyDamage(rig->maximumHitPoints + 1);
+        handler.GameCompleteFunc();
+        if (!fallsFirst) rig->ApplyDamage(rig->maximumHitPoints + 1);
+        const Ref<LevelLoadFade> fade = FindFirst<LevelLoadFade>(Hidden::Include);
+        ASSERT_TRUE(fade);
+        Play(0.5f);
+        EXPECT_EQ(fade->object().activeInScene(), fallsFirst) << "the screen darkens only for a fall before";
+        Play(6);
+        ASSERT_TRUE(rig) << "the level did not begin again";
+        EXPECT_EQ(handler.ending(), Ending::Won);
+        EXPECT_FALSE(fade->object().activeInScene()) << "nothing darkens the panel";
+        EXPECT_TRUE(TakeErrors().empty());
+    }
 }
 
 TEST_F(FirstPersonLevel, ShowsOnlyTheControlsThatItsFileCallsForBeyondThoseOfEveryFight) {

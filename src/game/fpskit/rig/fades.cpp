@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "game/fpskit/rig/kit_layers.h"
+#include "game/level/game_over_and_complete_handler.h"
 
 namespace bw {
 namespace {
@@ -38,6 +39,14 @@ Routine LevelLoadFade::Reveal(float seconds) {
 
 Routine LevelLoadFade::CoverAndReload(float seconds) {
     co_await Fade(0, 1, seconds);
+    // The last step, done just before the rig fell, may have won the level while the screen went dark: a won
+    // level stays won, and its panel shows.
+    const Ref<GameOverAndCompleteHandler> ending = GameOverAndCompleteHandler::Instance;
+    if (ending && ending->ending() == GameOverAndCompleteHandler::Ending::Won) {
+        co_await Fade(1, 0, seconds);
+        object().SetActive(false);
+        co_return;
+    }
     Scenes::Load(Scenes::CurrentName());
     co_await Wait(1);
     object().SetActive(false);

@@ -19,6 +19,7 @@
 #include "game/fpskit/weapons/player_weapons.h"
 #include "game/fpskit/weapons/weapon_behavior.h"
 #include "game/fpskit/world/world_recenter.h"
+#include "game/level/game_over_and_complete_handler.h"
 #include "game/player/effects/weapon_effects.h"
 
 namespace bw {
@@ -191,6 +192,9 @@ Routine FPSPlayer::ActivateBulletTime(float duration) {
 void FPSPlayer::Die() {
     bulletTimeActive = false;
     otherfx->PlayOnce(FPSWalkerComponent->drowning ? dieDrown : die);
+    // A level once won stays won: a shot still on its way as the last step is done does not begin it again.
+    const Ref<GameOverAndCompleteHandler> ending = GameOverAndCompleteHandler::Instance;
+    if (ending && ending->ending() == GameOverAndCompleteHandler::Ending::Won) return;
     FadeOutAndReload();
 }
 

@@ -22,6 +22,8 @@ public:
     Ref<Object> GameCompleteCamera;
 
     Ending ending() const { return ending_; }
+    /// Whether the level in play has been won; it stays won whatever follows.
+    static bool LevelWon() { return Instance && Instance->ending_ == Ending::Won; }
 
     void GameOverFunc();
     /// Also stores that the selected level is completed.

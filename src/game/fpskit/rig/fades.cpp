@@ -41,8 +41,7 @@ Routine LevelLoadFade::CoverAndReload(float seconds) {
     co_await Fade(0, 1, seconds);
     // The last step, done just before the rig fell, may have won the level while the screen went dark: a won
     // level stays won, and its panel shows.
-    const Ref<GameOverAndCompleteHandler> ending = GameOverAndCompleteHandler::Instance;
-    if (ending && ending->ending() == GameOverAndCompleteHandler::Ending::Won) {
+    if (GameOverAndCompleteHandler::LevelWon()) {
         co_await Fade(1, 0, seconds);
         object().SetActive(false);
         co_return;

@@ -193,8 +193,7 @@ void FPSPlayer::Die() {
     bulletTimeActive = false;
     otherfx->PlayOnce(FPSWalkerComponent->drowning ? dieDrown : die);
     // A level once won stays won: a shot still on its way as the last step is done does not begin it again.
-    const Ref<GameOverAndCompleteHandler> ending = GameOverAndCompleteHandler::Instance;
-    if (ending && ending->ending() == GameOverAndCompleteHandler::Ending::Won) return;
+    if (GameOverAndCompleteHandler::LevelWon()) return;
     FadeOutAndReload();
 }
 

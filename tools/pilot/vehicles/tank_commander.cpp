@@ -34,6 +34,11 @@ constexpr float kStuckWithin = 1.5f;
 constexpr float kStuckSeconds = 3;
 constexpr float kUnstickSeconds = 2.5f;
 constexpr float kUnstickTurn = 0.6f;
+/// Shells that burst on something short of a depot, a crate before the barrel or the edge of a wall: after so
+/// many from one place at one that still stands, he drives on toward it, as a gunner who sees his shells fall
+/// short does. A depot does not move, so nothing else makes him miss it; a tank that he misses may have
+/// moved on, and he keeps his place.
+constexpr int kShotsBeforeMoving = 3;
 /// Where the gunner looks out, above the hull.
 constexpr float kEyeHeight = 2.2f;
 
@@ -152,13 +157,25 @@ bool TankCommander::Play(Hands& hands) {
     const bool bears = seen && BarrelOn(*enemy);
     if (fights && bears && range < kKeepOff) {
         Drive(hands, enemy->position(), true);
-    } else if (!bears || range > (fights ? kCloseIn : kDepotRange)) {
+    } else if (!bears || range > (fights ? kCloseIn : kDepotRange) || (!fights && FallingShort(*enemy))) {
         Drive(hands, enemy->position(), false);
     } else {
         anchoredAt_ = Clock::Now();  // Holding still on purpose.
     }
-    if (Loaded() && bears) hands.Tap("Fire");
+    if (Loaded() && bears) {
+        hands.Tap("Fire");
+        ++shotsHere_;
+    }
     return true;
+}
+
+bool TankCommander::FallingShort(Object& mark) {
+    if (&mark != shotAt_.get() || Distance(Flat(Tank().position()), Flat(shotsFrom_)) > kStuckWithin) {
+        shotAt_ = mark;
+        shotsFrom_ = Tank().position();
+        shotsHere_ = 0;
+    }
+    return shotsHere_ >= kShotsBeforeMoving;
 }
 
 /// Pushes the stick, in the view's frame, toward the next point of the way there; backing off keeps the

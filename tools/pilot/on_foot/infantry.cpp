@@ -78,7 +78,10 @@ bool Infantry::Play(Hands& hands) {
     if (SetOffBomb(hands)) return true;
 
     const std::vector<Target> targets = Targets();
-    const std::optional<Mark> mark = ChooseMark(targets);
+    const bool underFire = UnderFire();
+    std::optional<Mark> mark = ChooseMark(targets);
+    // Hit while he shoots at what does not shoot at him, a person turns the way the pain arrow points.
+    if (mark && underFire && !mark->target->threat && PainBearing(OnFoot::Position())) mark.reset();
     Engage(mark ? mark->target->object : nullptr);
     arsenal_.KeepLoaded(hands, mark.has_value());
     if (DogScript::Instance && !DogScript::Instance->AttackMode) hands.Tap("Dog");
@@ -115,9 +118,13 @@ void Infantry::Survey() {
     errand_ = errands_.Choose(known, Since(engagedAt_) > kRestlessAfter);
 }
 
-std::optional<Vec3> Infantry::CoverWhenHit() {
+bool Infantry::UnderFire() {
     const float health = PlayerControl::Instance->Get<PlayerHealth>()->HealthBar->fill();
     if (health < std::exchange(health_, health)) hitAt_ = Clock::Now();
+    return Perception::Current().PlaysAsAPerson() && Since(hitAt_) <= kStillUnderFire;
+}
+
+std::optional<Vec3> Infantry::CoverWhenHit() const {
     if (!Perception::Current().PlaysAsAPerson() || StateManager::Instance->inCover ||
         Since(hitAt_) > kStillUnderFire)
         return std::nullopt;

@@ -24,9 +24,10 @@ private:
     std::vector<Target> Targets();
     std::optional<Mark> ChooseMark(const std::vector<Target>& targets) const;
     void Engage(Ref<Object> target);
+    /// Notes each hit that he takes. Whether a person has been hit in the last moment.
+    bool UnderFire();
     /// For a person under fire, the cover within reach that he runs to.
-    std::optional<Vec3> CoverWhenHit();
-    /// For a person, the way that the pain arrow points while it shows.
+    std::optional<Vec3> CoverWhenHit() const;
     void Shoot(Hands& hands, const Mark& mark);
     void Travel(Hands& hands, Vec3 goal);
     /// True while he is still running from it.

@@ -20,6 +20,10 @@ protected:
     }
     ~InfantryTest() override { Perception::Adopt(nullptr); }
 
+    /// A square of 160 m, with the player where he stands in the field of 80 m.
+    static constexpr std::string_view kWideField =
+        "area = [[-80, -80], [80, 80]]\nplayer = { at = [0, -30], face = \"east\" }\ntime_limit = 3599\n";
+
     static float Health() { return PlayerControl::Instance->Get<PlayerHealth>()->HealthBar->fill(); }
 
     /// A row of them from north to south, 34 m east of the player, each facing him.
@@ -37,13 +41,9 @@ protected:
 TEST_F(InfantryTest, TheNewcomerHitWhileHeShootsAtCamerasTurnsToTheManBehindHim) {
     // He has fourteen cameras before him to shoot, which take him some seconds; a soldier comes up behind
     // him and opens fire.
-    Enter(
-        7,
-        Concat(
-            "area = [[-80, -80], [80, 80]]\nplayer = { at = [0, -30], face = \"east\" }\ntime_limit = 3599\n",
-            "cameras = [", Cameras(), "]\n",
-            "[[squad]]\nsoldiers = [{ at = [-40, -30], face = \"east\", orders = \"hunt\" }]\n",
-            "[[objective]]\nkind = \"cameras\"\ntext = \"play\"\n"));
+    Enter(7, Concat(kWideField, "cameras = [", Cameras(), "]\n",
+                    "[[squad]]\nsoldiers = [{ at = [-40, -30], face = \"east\", orders = \"hunt\" }]\n",
+                    "[[objective]]\nkind = \"cameras\"\ntext = \"play\"\n"));
     const std::vector<Ref<EnemyAI>> soldiers = FindAll<EnemyAI>();
     ASSERT_EQ(soldiers.size(), 1u);
     const Object& soldier = soldiers.front()->object();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/strings.h"
+#include "game/level/game_over_and_complete_handler.h"
 #include "pilot/sight/lookout.h"
 
 namespace bw {
@@ -16,6 +17,8 @@ HitTally::~HitTally() {
 }
 
 void HitTally::Count(const PlayerHurt::Blow& blow) {
+    // Once the level is won its fights are over, though a soldier may still fire while the panel shows.
+    if (GameOverAndCompleteHandler::LevelWon()) return;
     const bool seen = blow.attacker && Lookout::Current().SeenWithin(*blow.attacker, kSeenWithin);
     entries_.push_back({Distance(blow.from, blow.at), seen});
 }

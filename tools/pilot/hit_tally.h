@@ -7,8 +7,8 @@
 
 namespace bw {
 
-/// Counts the blows that the player takes while it lives: how far off each attacker stood, and whether a
-/// person at the screen had seen him in the seconds before.
+/// Counts the blows that the player takes until the level is won: how far off each attacker stood, and
+/// whether a person at the screen had seen him in the seconds before.
 class HitTally {
 public:
     /// Seconds before a blow in which its attacker must have been seen.

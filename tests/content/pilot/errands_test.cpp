@@ -1,22 +1,14 @@
 #include "pilot/on_foot/errands.h"
 
+#include "content/pilot/newcomer_test.h"
 #include "engine/core/strings.h"
 #include "pilot/on_foot/fixtures.h"
 #include "pilot/perception.h"
-#include "pilot/sight/lookout.h"
-#include "support/level_test.h"
 
 namespace bw {
 namespace {
 
-class ErrandsTest : public LevelTest {
-protected:
-    ErrandsTest() {
-        Perception::Adopt(NewcomersPerception());
-        Lookout::Current().Forget();
-    }
-    ~ErrandsTest() override { Perception::Adopt(nullptr); }
-};
+using ErrandsTest = NewcomerTest;
 
 TEST_F(ErrandsTest, TheNewcomerHeadsWhereTheMarkerOfAStepHeCannotSeePoints) {
     // A tanker behind a wall, off to his left: only its marker at the edge of the view tells where it is.

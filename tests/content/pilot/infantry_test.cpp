@@ -1,25 +1,18 @@
 #include "pilot/on_foot/infantry.h"
 
+#include "content/pilot/newcomer_test.h"
 #include "engine/core/strings.h"
 #include "engine/ui/image.h"
 #include "game/player/movement/player_control.h"
 #include "game/player/player_health.h"
 #include "game/soldiers/enemy_ai.h"
-#include "pilot/perception.h"
 #include "pilot/sight/lookout.h"
-#include "support/level_test.h"
 
 namespace bw {
 namespace {
 
-class InfantryTest : public LevelTest {
+class InfantryTest : public NewcomerTest {
 protected:
-    InfantryTest() {
-        Perception::Adopt(NewcomersPerception());
-        Lookout::Current().Forget();
-    }
-    ~InfantryTest() override { Perception::Adopt(nullptr); }
-
     /// A square of 160 m, with the player where he stands in the field of 80 m.
     static constexpr std::string_view kWideField =
         "area = [[-80, -80], [80, 80]]\nplayer = { at = [0, -30], face = \"east\" }\ntime_limit = 3599\n";

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(InfantryTest, TheNewcomerHitWhileHeShootsAtCamerasTurnsToTheManBehindHim) {
-    // He has fourteen cameras before him to shoot, which take him some seconds; a soldier comes up behind
+    // He has fifteen cameras before him to shoot, which take him some seconds; a soldier comes up behind
     // him and opens fire.
     Enter(7, Concat(kWideField, "cameras = [", Cameras(), "]\n",
                     "[[squad]]\nsoldiers = [{ at = [-40, -30], face = \"east\", orders = \"hunt\" }]\n",

@@ -75,13 +75,14 @@ Ref<Object> PlantedBomb() {
 bool Infantry::Play(Hands& hands) {
     if (!InControl(hands)) return false;
     if (Since(surveyedAt_) > kRethinkAfter) Survey();
+    const bool underFire = UnderFire();
     if (SetOffBomb(hands)) return true;
 
     const std::vector<Target> targets = Targets();
-    const bool underFire = UnderFire();
-    std::optional<Mark> mark = ChooseMark(targets);
-    // Hit while he shoots at what does not shoot at him, a person turns the way the pain arrow points.
-    if (mark && underFire && !mark->target->threat && PainBearing(OnFoot::Position())) mark.reset();
+    // Hit, a person leaves what is not fighting him, such as a camera, and seeks who shoots: in his sight,
+    // else by the cover near him or the way the pain arrow points.
+    const bool fightersOnly = underFire && PainBearing(OnFoot::Position());
+    const std::optional<Mark> mark = ChooseMark(targets, fightersOnly);
     Engage(mark ? mark->target->object : nullptr);
     arsenal_.KeepLoaded(hands, mark.has_value());
     if (DogScript::Instance && !DogScript::Instance->AttackMode) hands.Tap("Dog");
@@ -157,11 +158,13 @@ bool Infantry::SetOffBomb(Hands& hands) {
     return true;
 }
 
-std::optional<Infantry::Mark> Infantry::ChooseMark(const std::vector<Target>& targets) const {
+std::optional<Infantry::Mark> Infantry::ChooseMark(const std::vector<Target>& targets,
+                                                   bool fightersOnly) const {
     std::optional<Mark> best;
     float bestScore = kInfinity;
     for (const Target& target : targets) {
         if (target.object == shunned_ && Since(shunnedAt_) < kShunFor) continue;
+        if (fightersOnly && !target.threat) continue;
         const float distance = Distance(target.object->position(), OnFoot::Position());
         const float score =
             distance - (target.threat ? kThreatBonus : 0) - (target.object == engaged_ ? kEngagedBonus : 0);

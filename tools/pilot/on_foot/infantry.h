@@ -22,9 +22,11 @@ private:
     /// Every so often: what is too slow to look for in each frame.
     void Survey();
     std::vector<Target> Targets();
-    std::optional<Mark> ChooseMark(const std::vector<Target>& targets) const;
+    /// The nearest target that he can hit, those that fight him counted nearer; with `fightersOnly`, only
+    /// those.
+    std::optional<Mark> ChooseMark(const std::vector<Target>& targets, bool fightersOnly) const;
     void Engage(Ref<Object> target);
-    /// Notes each hit that he takes. Whether a person has been hit in the last moment.
+    /// Notes each hit that he takes, and tells whether a person has been hit within kStillUnderFire.
     bool UnderFire();
     /// For a person under fire, the cover within reach that he runs to.
     std::optional<Vec3> CoverWhenHit() const;

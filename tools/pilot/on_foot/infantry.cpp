@@ -89,7 +89,7 @@ bool Infantry::Play(Hands& hands) {
 
     if (mark) {
         Shoot(hands, *mark);
-    } else if (const std::optional<Vec3> cover = CoverWhenHit()) {
+    } else if (const std::optional<Vec3> cover = CoverWhenHit(underFire)) {
         Reflexes::Current().MayFire(false);
         Travel(hands, *cover);
     } else if (const std::optional<Vec3> bearing = PainBearing(OnFoot::Position())) {
@@ -125,10 +125,8 @@ bool Infantry::UnderFire() {
     return Perception::Current().PlaysAsAPerson() && Since(hitAt_) <= kStillUnderFire;
 }
 
-std::optional<Vec3> Infantry::CoverWhenHit() const {
-    if (!Perception::Current().PlaysAsAPerson() || StateManager::Instance->inCover ||
-        Since(hitAt_) > kStillUnderFire)
-        return std::nullopt;
+std::optional<Vec3> Infantry::CoverWhenHit(bool underFire) {
+    if (!underFire || StateManager::Instance->inCover) return std::nullopt;
     std::optional<Vec3> nearest;
     for (const Ref<CoverPositionPlayer>& cover : FindAll<CoverPositionPlayer>()) {
         const Vec3 place = cover->object().position();

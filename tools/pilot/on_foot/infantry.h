@@ -29,7 +29,7 @@ private:
     /// Notes each hit that he takes, and tells whether a person has been hit within kStillUnderFire.
     bool UnderFire();
     /// For a person under fire, the cover within reach that he runs to.
-    std::optional<Vec3> CoverWhenHit() const;
+    static std::optional<Vec3> CoverWhenHit(bool underFire);
     void Shoot(Hands& hands, const Mark& mark);
     void Travel(Hands& hands, Vec3 goal);
     /// True while he is still running from it.
